@@ -1,0 +1,74 @@
+// Splits a file beside itself exactly as the split job does, and prints how fast:
+//   split_bench --size-kb K [--delete] [--lang de|en] FILE
+// prints one line: pieces=N bytes=L seconds=T mib_per_s=R
+#include "partora/services/language.h"
+#include "partora/split/piececount.h"
+#include "partora/split/piecewriter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+class PieceCounter : public SplitObserver
+{
+public:
+    int pieces = 0;
+    void pieceWritten(const QString &) override { ++pieces; }
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: split_bench --size-kb K [--delete] [--lang de|en] FILE\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int sizeKB = 0;
+    bool deleteFlag = false;
+    QString file;
+    gLanguage = LanguageEnglish;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == u"--size-kb" && !args.isEmpty())
+            sizeKB = args.takeFirst().toInt();
+        else if (arg == u"--delete")
+            deleteFlag = true;
+        else if (arg == u"--lang" && !args.isEmpty())
+            gLanguage = args.takeFirst() == u"de" ? LanguageGerman : LanguageEnglish;
+        else if (file.isEmpty() && !arg.startsWith(u'-'))
+            file = QFileInfo(arg).absoluteFilePath();
+        else
+            return usage();
+    }
+    if (sizeKB < 1 || file.isEmpty())
+        return usage();
+
+    const qint64 length = QFileInfo(file).size();
+    const qint64 pieceSize = qint64(sizeKB) * 1024;
+    if (length < pieceSize) {
+        std::fprintf(stderr, "split_bench: %s is smaller than one piece\n", qPrintable(file));
+        return 1;
+    }
+    PieceCounter counter;
+    QElapsedTimer timer;
+    timer.start();
+    const auto error = WritePiecesAndScript(file, length, pieceSize, EstimatedPieceCount(length, sizeKB),
+                                            deleteFlag, counter);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (error) {
+        std::fprintf(stderr, "split_bench: error %d: %s\n", error->number, qPrintable(error->description));
+        return 1;
+    }
+    std::printf("pieces=%d bytes=%lld seconds=%.3f mib_per_s=%.1f\n", counter.pieces,
+                static_cast<long long>(length), seconds, length / 1048576.0 / seconds);
+    return 0;
+}

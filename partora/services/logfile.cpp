@@ -1,0 +1,126 @@
+#include "partora/services/logfile.h"
+
+#include "partora/services/operatingsystem.h"
+#include "partora/services/productinfo.h"
+#include "partora/services/registry.h"
+#include "partora/services/settingskeys.h"
+#include "platform/rounding.h"
+#include "platform/tempfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+QString gLogFile;
+
+namespace {
+
+// The stored log folder, or the temporary folder, which is then stored for next time.
+QString LogFolderStoringDefault()
+{
+    QString folder = StoredLogFolder();
+    if (folder.isEmpty()) {
+        folder = TempFolder();
+        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, folder);
+    }
+    return folder;
+}
+
+// Removes the time-zone fields from a QDateTime format, with the blanks before them.
+QString WithoutTimeZone(QString format)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    return format.remove(zone).trimmed();
+}
+
+} // namespace
+
+QString StoredLogFolder()
+{
+    return RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString());
+}
+
+QString LogFilePathIn(const QString &folder)
+{
+    return folder + QDir::separator() + QStringLiteral("$$$Partora.log");
+}
+
+QString LogTimeStamp(const QDateTime &when, const QLocale &locale)
+{
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QString timeFormat = WithoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    return locale.toString(when.date(), dateFormat) + u' ' + locale.toString(when.time(), timeFormat);
+}
+
+void RunLog::writeLine(const QString &text)
+{
+    gLogFile = LogFilePathIn(LogFolderStoringDefault());
+    if (!m_openTried) {
+        m_openTried = true;
+        // A log that cannot be opened stays closed for the run: nothing to tell anyone.
+        m_file.open(gLogFile, BinaryFile::Mode::Append);
+    }
+    if (!m_file.isOpen())
+        return;
+    const QString line = LogTimeStamp(QDateTime::currentDateTime()) + u'\t' + text + QStringLiteral("\r\n");
+    m_file.write(line.toLocal8Bit()); // a full disk loses the line, never the program
+}
+
+void RunLog::writeStart()
+{
+    const QString folder = LogFolderStoringDefault();
+    writeLine(ProductName() + QStringLiteral(" Version:") + VersionText() + QStringLiteral(" Build:") + BuildText()
+              + QStringLiteral(" gestartet"));
+    writeLine(QString(44, u'-'));
+    writeLine(QStringLiteral("Betriebssystem: ") + OperatingSystemName());
+    writeLine(QStringLiteral("Logfile wird nach: ") + folder + QStringLiteral(" geschrieben"));
+}
+
+void RunLog::writeEnd()
+{
+    // The size is that of the log in the folder stored now, which a change of the log
+    // folder during the run may have made a file other than the one written to.
+    const QString path = LogFilePathIn(StoredLogFolder());
+    const QFileInfo file(path);
+    const qint64 bytes = file.exists() ? file.size() : 0;
+    const qint16 kilobytes = roundHalfEvenTo<qint16>(bytes / 1024.0).value_or(0);
+    writeLine(QStringLiteral("Das Logfile (") + path + QStringLiteral(") hat eine Groesse von: ")
+              + QString::number(kilobytes) + QStringLiteral(" KB!"));
+    writeLine(QStringLiteral("Fertig mit Aufraeumen!"));
+    writeLine(QStringLiteral("Anwendung: ") + ProductName() + QStringLiteral(" beendet!"));
+    writeLine(QString(29, u'-'));
+}
+
+void RunLog::ensureFolder()
+{
+    QString folder = StoredLogFolder();
+    if (folder.isEmpty())
+        folder = TempFolder();
+    if (QFileInfo(folder).isDir())
+        return;
+    // One level only; whether it worked, the next open of the log will tell.
+    QDir().mkdir(folder);
+    writeLine(QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfiles fehlt!"));
+    writeLine(QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfile angelegt!"));
+}
+
+RunLog &TheRunLog()
+{
+    static RunLog log;
+    return log;
+}
+
+void WriteLogLine(const QString &text) { TheRunLog().writeLine(text); }
+void WriteLogStart() { TheRunLog().writeStart(); }
+void WriteLogEnd() { TheRunLog().writeEnd(); }
+void EnsureLogFolder() { TheRunLog().ensureFolder(); }
+
+void EndProgram()
+{
+    WriteLogEnd();
+    std::_Exit(EXIT_SUCCESS);
+}

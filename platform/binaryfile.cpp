@@ -1,0 +1,169 @@
+#include "platform/binaryfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define open _open
+#define read _read
+#define write _write
+#define close _close
+#define unlink _unlink
+#ifndef O_BINARY
+#define O_BINARY _O_BINARY
+#endif
+#else
+#include <unistd.h>
+#define O_BINARY 0
+#endif
+
+namespace {
+
+QByteArray systemPath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Blocks handed to one system call; large enough for speed, small enough for any system.
+constexpr qint64 MaxChunk = qint64(1) << 30;
+
+} // namespace
+
+BinaryFile::~BinaryFile()
+{
+    // A file still open here is one whose writer already stopped on an error; that error
+    // is what the caller was told, so a second one from closing adds nothing.
+    if (isOpen())
+        ::close(m_descriptor);
+}
+
+BinaryFile::BinaryFile(BinaryFile &&other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_path(std::move(other.m_path))
+{
+}
+
+BinaryFile &BinaryFile::operator=(BinaryFile &&other) noexcept
+{
+    if (this != &other) {
+        if (isOpen())
+            ::close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
+{
+    if (isOpen())
+        ::close(m_descriptor);
+    int flags = O_BINARY;
+    switch (mode) {
+    case Mode::Read: flags |= O_RDONLY; break;
+    case Mode::CreateOrTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+    }
+#ifdef O_CLOEXEC
+    flags |= O_CLOEXEC;
+#endif
+    m_path = path;
+    m_descriptor = ::open(systemPath(path).constData(), flags, 0666);
+    if (m_descriptor < 0)
+        return RuntimeError::fromErrno(errno, path);
+    return std::nullopt;
+}
+
+std::optional<RuntimeError> BinaryFile::readExactly(char *buffer, qint64 size)
+{
+    while (size > 0) {
+        const auto got = ::read(m_descriptor, buffer, static_cast<unsigned>(std::min(size, MaxChunk)));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return RuntimeError::fromErrno(errno, m_path);
+        }
+        if (got == 0)
+            return RuntimeError::withNumber(RuntimeError::InputPastEndOfFile, m_path);
+        buffer += got;
+        size -= got;
+    }
+    return std::nullopt;
+}
+
+std::optional<RuntimeError> BinaryFile::write(const char *data, qint64 size)
+{
+    while (size > 0) {
+        const auto written = ::write(m_descriptor, data, static_cast<unsigned>(std::min(size, MaxChunk)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return RuntimeError::fromErrno(errno, m_path);
+        }
+        if (written == 0) // the system accepted nothing and named no reason: the disk is full
+            return RuntimeError::withNumber(RuntimeError::DiskFull, m_path);
+        data += written;
+        size -= written;
+    }
+    return std::nullopt;
+}
+
+std::optional<RuntimeError> BinaryFile::close()
+{
+    if (!isOpen())
+        return std::nullopt;
+    const int result = ::close(std::exchange(m_descriptor, -1));
+    // Network file systems may report a failed write only when the file is closed.
+    if (result != 0 && errno != EINTR)
+        return RuntimeError::fromErrno(errno, m_path);
+    return std::nullopt;
+}
+
+std::optional<RuntimeError> BinaryFile::copyInKernel(BinaryFile &source, qint64 count, qint64 *bytesCopied)
+{
+    *bytesCopied = 0;
+#if defined(Q_OS_LINUX)
+    while (*bytesCopied < count) {
+        const auto copied = ::copy_file_range(source.m_descriptor, nullptr, m_descriptor, nullptr,
+                                              static_cast<size_t>(std::min(count - *bytesCopied, MaxChunk)), 0);
+        if (copied < 0) {
+            switch (errno) {
+            case EINTR:
+                continue;
+            case ENOSYS:     // kernel without the call
+            case EXDEV:      // older kernels: only within one file system
+            case EINVAL:     // file systems or special files that do not take part
+            case EOPNOTSUPP:
+            case EBADF:
+                return std::nullopt;
+            default:
+                return RuntimeError::fromErrno(errno, m_path);
+            }
+        }
+        if (copied == 0) // the source ended early; the caller's ordinary read reports it
+            return std::nullopt;
+        *bytesCopied += copied;
+    }
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(count);
+#endif
+    return std::nullopt;
+}
+
+bool BinaryFile::exists(const QString &path)
+{
+    struct stat info;
+    return ::stat(systemPath(path).constData(), &info) == 0;
+}
+
+std::optional<RuntimeError> BinaryFile::remove(const QString &path)
+{
+    if (::unlink(systemPath(path).constData()) != 0)
+        return RuntimeError::fromErrno(errno, path);
+    return std::nullopt;
+}

@@ -1,0 +1,51 @@
+// A file opened for unbuffered binary access, whose every failure is reported as a
+// RuntimeError with the classic number. Writes go straight to the system, so a line
+// appended to a shared file is one write at the file's current end.
+#pragma once
+
+#include "platform/runtimeerror.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class BinaryFile
+{
+public:
+    enum class Mode {
+        Read,             // existing file, from its start
+        CreateOrTruncate, // new or emptied file, for writing
+        Append,           // new or existing file; every write lands at the current end
+    };
+
+    BinaryFile() = default;
+    ~BinaryFile();
+    BinaryFile(BinaryFile &&other) noexcept;
+    BinaryFile &operator=(BinaryFile &&other) noexcept;
+    BinaryFile(const BinaryFile &) = delete;
+    BinaryFile &operator=(const BinaryFile &) = delete;
+
+    std::optional<RuntimeError> open(const QString &path, Mode mode);
+    bool isOpen() const { return m_descriptor >= 0; }
+    const QString &path() const { return m_path; }
+
+    // Reads exactly size bytes; a file that ends before is an error.
+    std::optional<RuntimeError> readExactly(char *buffer, qint64 size);
+    // Writes all of data, or reports why it could not.
+    std::optional<RuntimeError> write(const char *data, qint64 size);
+    std::optional<RuntimeError> write(const QByteArray &data) { return write(data.constData(), data.size()); }
+    std::optional<RuntimeError> close();
+
+    // Moves up to count bytes from source's position to this file's position inside the
+    // kernel, without passing them through user memory. Stops early, without an error,
+    // where the system cannot do that for these files; bytesCopied tells how far it got.
+    std::optional<RuntimeError> copyInKernel(BinaryFile &source, qint64 count, qint64 *bytesCopied);
+
+    static bool exists(const QString &path);
+    static std::optional<RuntimeError> remove(const QString &path);
+
+private:
+    int m_descriptor = -1;
+    QString m_path;
+};

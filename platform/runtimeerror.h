@@ -1,0 +1,26 @@
+// The error value that file operations hand to their callers: a classic run-time
+// error number and a German description that names the file concerned.
+#pragma once
+
+#include <QString>
+
+struct RuntimeError
+{
+    enum Number {
+        InvalidProcedureCall = 5,
+        FileNotFound = 53,
+        DeviceIoError = 57,
+        DiskFull = 61,
+        InputPastEndOfFile = 62,
+        PermissionDenied = 70,
+        PathFileAccessError = 75,
+        PathNotFound = 76,
+    };
+
+    int number = 0;
+    QString description;
+
+    // The error for a failed system call with errno value errnum on the file at path.
+    static RuntimeError fromErrno(int errnum, const QString &path);
+    static RuntimeError withNumber(int number, const QString &path);
+};

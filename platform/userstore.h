@@ -1,0 +1,39 @@
+// The per-user settings store: keys (paths with "\" between their parts) that hold
+// named values of two kinds, text and signed 32-bit number. It is kept in one file in
+// the text layout of a registry export:
+//
+//     [Software\Quorvin\Partora\Optionen]
+//     "SplitPath"="/tmp"
+//     "KF"=dword:00000001
+//
+// Key paths and value names match without regard to letter case. There is no cache:
+// every read reads the file, every write rewrites it atomically under a lock file, so
+// that two running programs never lose each other's writes. Lines the store does not
+// understand are never silently destroyed: the first write after such a file was met
+// keeps a copy of it beside the store, named "<store>.damaged-<date and time>".
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+class UserStore
+{
+public:
+    using Value = std::variant<QString, qint32>;
+
+    explicit UserStore(QString filePath = defaultFilePath());
+
+    // $XDG_CONFIG_HOME/Quorvin/user.reg, with ~/.config when the variable is not set.
+    static QString defaultFilePath();
+    const QString &filePath() const { return m_filePath; }
+
+    // The value, or nothing when the file, the key or the value is missing or unreadable.
+    std::optional<Value> read(const QString &keyPath, const QString &name) const;
+    // Creates the key and its parent keys as needed. False when the store could not be written.
+    bool write(const QString &keyPath, const QString &name, const Value &value);
+
+private:
+    QString m_filePath;
+};

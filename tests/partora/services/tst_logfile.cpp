@@ -1,0 +1,285 @@
+// The log: where it goes, the start and end records, the line format, a log that
+// cannot be opened, and a second instance appending to the same file.
+#include "partora/services/logfile.h"
+#include "partora/services/operatingsystem.h"
+#include "partora/services/registry.h"
+#include "partora/services/settingskeys.h"
+#include "platform/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts of the log's lines, after their time stamps; fails on a malformed line.
+QStringList logTexts(const QString &path)
+{
+    QStringList texts;
+    const QString content = QString::fromLocal8Bit(readFile(path));
+    if (!content.isEmpty() && !content.endsWith(QStringLiteral("\r\n")))
+        return {QStringLiteral("<unterminated last line>")};
+    static const QRegularExpression line(QStringLiteral("^[^\\t\\r\\n]+ [^\\t\\r\\n]+\\t([^\\r\\n]*)$"));
+    for (const QString &raw : content.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const auto match = line.match(raw);
+        texts << (match.hasMatch() ? match.captured(1) : QStringLiteral("<malformed: ") + raw + u'>');
+    }
+    return texts;
+}
+
+void setLogFolder(const QString &folder)
+{
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, folder);
+}
+
+} // namespace
+
+class TestLogFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstLineGoesToTheTemporaryFolder();
+    void linesFollowExistingContent();
+    void missingFolderIsCreatedBeforeTheStartRecord();
+    void endRecordRoundsTheSize_data();
+    void endRecordRoundsTheSize();
+    void endRecordNamesTheFolderStoredNow();
+    void unopenableLogStaysClosedForTheRun();
+    void endProgramWritesTheEndRecord();
+    void secondInstanceNeverOverwritesLines();
+    void timeStamp_data();
+    void timeStamp();
+    void windowsNames_data();
+    void windowsNames();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_temp;
+};
+
+void TestLogFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    m_temp = m_dir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(m_temp));
+    qputenv("TMPDIR", QFile::encodeName(m_temp));
+    QCOMPARE(TempFolder(), m_temp);
+}
+
+void TestLogFile::firstLineGoesToTheTemporaryFolder()
+{
+    RunLog log;
+    log.writeLine(QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) "));
+
+    const QString expected = m_temp + QStringLiteral("/$$$Partora.log");
+    QCOMPARE(gLogFile, expected);
+    QCOMPARE(logTexts(expected), QStringList{QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) ")});
+    QCOMPARE(StoredLogFolder(), m_temp);
+}
+
+void TestLogFile::linesFollowExistingContent()
+{
+    setLogFolder(m_temp);
+    QFile old(LogFilePathIn(m_temp));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("01.01.2001 10:00:00\tfrüher\r\n");
+    old.close();
+
+    RunLog log;
+    log.writeLine(QStringLiteral("eins"));
+    log.writeLine(QStringLiteral("zwei"));
+    QCOMPARE(logTexts(LogFilePathIn(m_temp)),
+             QStringList({QStringLiteral("früher"), QStringLiteral("eins"), QStringLiteral("zwei")}));
+}
+
+void TestLogFile::missingFolderIsCreatedBeforeTheStartRecord()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("LOGS"));
+    setLogFolder(folder);
+    RunLog log;
+    log.ensureFolder();
+    log.writeStart();
+
+    QCOMPARE(logTexts(LogFilePathIn(folder)),
+             QStringList({QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfiles fehlt!"),
+                          QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfile angelegt!"),
+                          QStringLiteral("PARTORA Version:2.0.1 Build:1201 gestartet"), QString(44, u'-'),
+                          QStringLiteral("Betriebssystem: ") + OperatingSystemName(),
+                          QStringLiteral("Logfile wird nach: ") + folder + QStringLiteral(" geschrieben")}));
+
+    RunLog nextRun;
+    nextRun.ensureFolder(); // the folder exists now: nothing to report
+    QCOMPARE(logTexts(LogFilePathIn(folder)).size(), 6);
+}
+
+void TestLogFile::endRecordRoundsTheSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("kilobytes");
+    QTest::newRow("no log yet") << qint64(-1) << 0;
+    QTest::newRow("512 bytes, half to even") << qint64(512) << 0;
+    QTest::newRow("1535 bytes") << qint64(1535) << 1;
+    QTest::newRow("1536 bytes, half to even") << qint64(1536) << 2;
+    QTest::newRow("largest that fits") << qint64(32767) * 1024 << 32767;
+    QTest::newRow("too large for the figure") << qint64(32768) * 1024 << 0;
+}
+
+void TestLogFile::endRecordRoundsTheSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(int, kilobytes);
+    const QString folder = m_dir->filePath(QStringLiteral("logs"));
+    QVERIFY(QDir().mkpath(folder));
+    setLogFolder(folder);
+    const QString path = LogFilePathIn(folder);
+    if (bytes >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(bytes)); // sparse: the size is all that counts
+    }
+
+    RunLog log;
+    log.writeEnd();
+    const QStringList texts = logTexts(path);
+    const QStringList record = texts.mid(texts.size() - 4);
+    QCOMPARE(record, QStringList({QStringLiteral("Das Logfile (") + path + QStringLiteral(") hat eine Groesse von: ")
+                                      + QString::number(kilobytes) + QStringLiteral(" KB!"),
+                                  QStringLiteral("Fertig mit Aufraeumen!"),
+                                  QStringLiteral("Anwendung: PARTORA beendet!"), QString(29, u'-')}));
+}
+
+void TestLogFile::endRecordNamesTheFolderStoredNow()
+{
+    const QString first = m_dir->filePath(QStringLiteral("first"));
+    const QString second = m_dir->filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(second));
+    setLogFolder(first);
+    RunLog log;
+    log.writeLine(QStringLiteral("Start"));
+    setLogFolder(second); // chosen in the options during the run
+
+    log.writeEnd();
+    const QStringList texts = logTexts(LogFilePathIn(first));
+    QCOMPARE(texts.size(), 5);
+    QCOMPARE(texts[1], QStringLiteral("Das Logfile (") + LogFilePathIn(second)
+                           + QStringLiteral(") hat eine Groesse von: 0 KB!"));
+    QVERIFY(!QFile::exists(LogFilePathIn(second)));
+}
+
+void TestLogFile::unopenableLogStaysClosedForTheRun()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("not/there"));
+    setLogFolder(folder);
+    RunLog log;
+    log.writeLine(QStringLiteral("lost"));
+    QVERIFY(QDir().mkpath(folder));
+    log.writeLine(QStringLiteral("also lost"));
+    QVERIFY(!QFile::exists(LogFilePathIn(folder)));
+    QCOMPARE(gLogFile, LogFilePathIn(folder));
+}
+
+void TestLogFile::endProgramWritesTheEndRecord()
+{
+    setLogFolder(m_temp);
+    QProcess program;
+    program.start(QStringLiteral(SECOND_INSTANCE), {QStringLiteral("end")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList texts = logTexts(LogFilePathIn(m_temp));
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts.last(), QString(29, u'-'));
+}
+
+void TestLogFile::secondInstanceNeverOverwritesLines()
+{
+    constexpr int Count = 300;
+    setLogFolder(m_temp);
+    QProcess other;
+    other.start(QStringLiteral(SECOND_INSTANCE), {QStringLiteral("log"), QStringLiteral("other"), QString::number(Count)});
+    QVERIFY(other.waitForStarted());
+    RunLog log;
+    for (int i = 0; i < Count; ++i)
+        log.writeLine(QStringLiteral("mine ") + QString::number(i));
+    QVERIFY(other.waitForFinished(60000));
+    QCOMPARE(other.exitCode(), 0);
+
+    const QStringList texts = logTexts(LogFilePathIn(m_temp));
+    QCOMPARE(texts.size(), 2 * Count);
+    for (const QString &who : {QStringLiteral("mine"), QStringLiteral("other")}) {
+        const QStringList own = texts.filter(QRegularExpression(u'^' + who + QStringLiteral(" \\d+$")));
+        QCOMPARE(own.size(), Count);
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(own[i], who + u' ' + QString::number(i)); // in order, none lost
+    }
+}
+
+void TestLogFile::timeStamp_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("German") << "de_DE" << "02.03.2002 01:36:07";
+    QTest::newRow("US English") << "en_US" << "3/2/2002 1:36:07 AM";
+    QTest::newRow("British English") << "en_GB" << "02/03/2002 01:36:07";
+}
+
+void TestLogFile::timeStamp()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stamp);
+    const QDateTime when(QDate(2002, 3, 2), QTime(1, 36, 7));
+    QCOMPARE(LogTimeStamp(when, QLocale(locale)), stamp);
+}
+
+void TestLogFile::windowsNames_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("build");
+    QTest::addColumn<QString>("name");
+    constexpr int Nt = int(WindowsPlatformFamily::NtFamily);
+    constexpr int W95 = int(WindowsPlatformFamily::Windows95Family);
+    constexpr int Other = int(WindowsPlatformFamily::Other);
+    QTest::newRow("NT 4") << Nt << 4 << 0 << 1381 << "Windows NT 4.0";
+    QTest::newRow("2000") << Nt << 5 << 0 << 2195 << "Windows 2000";
+    QTest::newRow("XP is 5.1") << Nt << 5 << 1 << 2600 << "Windows 2000";
+    QTest::newRow("NT 6") << Nt << 6 << 1 << 7601 << "";
+    QTest::newRow("95") << W95 << 4 << 0 << 950 << "Windows 95";
+    QTest::newRow("98") << W95 << 4 << 10 << 1998 << "Windows 98";
+    QTest::newRow("98 SE") << W95 << 4 << 10 << 2222 << "Windows 98 SE";
+    QTest::newRow("98, build in the low 16 bits") << W95 << 4 << 10 << (0x040A0000 | 1998) << "Windows 98";
+    QTest::newRow("ME") << W95 << 4 << 90 << 3000 << "Windows ME";
+    QTest::newRow("4.50") << W95 << 4 << 50 << 1 << "";
+    QTest::newRow("above 4, build 1998") << W95 << 5 << 0 << 1998 << "Windows 98";
+    QTest::newRow("above 4, other build") << W95 << 5 << 90 << 7 << "Windows 98 SE";
+    QTest::newRow("below 4") << W95 << 3 << 10 << 1998 << "";
+    QTest::newRow("other platform") << Other << 4 << 0 << 0 << "";
+}
+
+void TestLogFile::windowsNames()
+{
+    QFETCH(int, family);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, build);
+    QFETCH(QString, name);
+    QCOMPARE(WindowsVersionName(WindowsPlatformFamily(family), major, minor, build), name);
+}
+
+QTEST_GUILESS_MAIN(TestLogFile)
+#include "tst_logfile.moc"
