@@ -1,6 +1,7 @@
 // The per-user settings store: its file layout, kinds and escapes, names without
 // regard to case, damaged files, failed writes and two programs writing at once.
 #include "platform/userstore.h"
+#include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QDir>
@@ -14,19 +15,6 @@ Q_DECLARE_METATYPE(UserStore::Value)
 namespace {
 
 const QString Key = QStringLiteral("Software\\Quorvin\\Partora\\Optionen");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
 
 } // namespace
 
@@ -129,7 +117,7 @@ void TestUserStore::damagedFileIsKeptBeforeTheFirstWrite()
                                "\"DF\"=dword:xyz\n"
                                "this line is garbage\n"
                                "\"SplitPath\"=\"/unterminated\n";
-    writeFile(m_path, damaged);
+    QVERIFY(writeFile(m_path, damaged));
     UserStore store(m_path);
     QCOMPARE(store.read(Key, QStringLiteral("KF")), UserStore::Value(qint32(1)));
     QCOMPARE(store.read(Key, QStringLiteral("DF")), std::nullopt);
@@ -150,7 +138,7 @@ void TestUserStore::damagedFileIsKeptBeforeTheFirstWrite()
 void TestUserStore::unknownKindsSurviveWrites()
 {
     QDir().mkpath(QFileInfo(m_path).path());
-    writeFile(m_path, "[Software\\Quorvin\\Partora\\Optionen]\n\"Blob\"=hex:01,02,03\n");
+    QVERIFY(writeFile(m_path, "[Software\\Quorvin\\Partora\\Optionen]\n\"Blob\"=hex:01,02,03\n"));
     UserStore store(m_path);
     QCOMPARE(store.read(Key, QStringLiteral("Blob")), std::nullopt);
     QVERIFY(store.write(Key, QStringLiteral("KF"), 1));

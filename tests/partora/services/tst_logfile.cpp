@@ -5,6 +5,7 @@
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
 #include "platform/tempfolder.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The texts of the log's lines, after their time stamps; fails on a malformed line.
 QStringList logTexts(const QString &path)

@@ -3,6 +3,7 @@
 #include "partora/services/language.h"
 #include "partora/split/piececount.h"
 #include "partora/split/piecewriter.h"
+#include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QDir>
@@ -37,18 +38,7 @@ QByteArray randomBytes(qint64 size)
     return data;
 }
 
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The script as a user opens it: the five comment lines, then what follows.
 QByteArray scriptWith(int language, const QByteArray &rest)
@@ -112,7 +102,7 @@ void TestPieceWriter::workedExample()
     QFETCH(CopyMethod, method);
     const QString source = m_dir->filePath(QStringLiteral("film.avi"));
     const QByteArray data = randomBytes(2'621'440);
-    writeFile(source, data);
+    QVERIFY(writeFile(source, data));
     const qint64 estimate = EstimatedPieceCount(data.size(), 1024);
     QCOMPARE(estimate, 2); // 2.5 rounds to the even neighbour
 
@@ -184,7 +174,7 @@ void TestPieceWriter::script()
     gLanguage = language;
     const QString source = m_dir->filePath(sourceName);
     const QByteArray data = randomBytes(length);
-    writeFile(source, data);
+    QVERIFY(writeFile(source, data));
 
     SplitObserver silent;
     QCOMPARE(WritePiecesAndScript(source, length, pieceSize, estimate, deleteFlag, silent), std::nullopt);
@@ -216,7 +206,7 @@ void TestPieceWriter::piecesJoinBack()
     QFETCH(CopyMethod, method);
     const QString source = m_dir->filePath(QStringLiteral("data.bin"));
     const QByteArray data = randomBytes(length);
-    writeFile(source, data);
+    QVERIFY(writeFile(source, data));
 
     SplitObserver silent;
     QCOMPARE(WritePiecesAndScript(source, length, pieceSize, 0, false, silent, method), std::nullopt);
@@ -229,11 +219,11 @@ void TestPieceWriter::piecesJoinBack()
 void TestPieceWriter::splittingTwiceReplacesEachPieceOnce()
 {
     const QString source = m_dir->filePath(QStringLiteral("film.avi"));
-    writeFile(source, randomBytes(250));
+    QVERIFY(writeFile(source, randomBytes(250)));
     SplitObserver silent;
     QCOMPARE(WritePiecesAndScript(source, 250, 100, 2, true, silent), std::nullopt);
     const QByteArray data = randomBytes(250); // the source has changed since
-    writeFile(source, data);
+    QVERIFY(writeFile(source, data));
 
     RecordingObserver observer;
     QCOMPARE(WritePiecesAndScript(source, 250, 100, 2, false, observer), std::nullopt);
@@ -250,7 +240,7 @@ void TestPieceWriter::dotInFolderNameMovesPiecesUp()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Alt.2002")));
     const QString source = m_dir->filePath(QStringLiteral("Alt.2002/archiv"));
-    writeFile(source, randomBytes(15));
+    QVERIFY(writeFile(source, randomBytes(15)));
     SplitObserver silent;
     QCOMPARE(WritePiecesAndScript(source, 15, 10, 2, false, silent), std::nullopt);
 
@@ -297,7 +287,7 @@ void TestPieceWriter::fullDiskLeavesWhatWasWritten()
     SKIP_UNLESS_MOUNTED(disk);
     const QString source = folder + QStringLiteral("/film.avi");
     const QByteArray data = randomBytes(300 * 1024);
-    writeFile(source, data);
+    QVERIFY(writeFile(source, data));
 
     RecordingObserver observer;
     const auto error = WritePiecesAndScript(source, data.size(), 64 * 1024, 5, true, observer, method);
@@ -336,7 +326,7 @@ void TestPieceWriter::readOnlyFolderIsRefused()
     TmpfsMount disk(folder, 64 * 1024);
     SKIP_UNLESS_MOUNTED(disk);
     const QString source = folder + QStringLiteral("/film.avi");
-    writeFile(source, randomBytes(20));
+    QVERIFY(writeFile(source, randomBytes(20)));
     QVERIFY(disk.remountReadOnly());
 
     RecordingObserver observer;
