@@ -2,6 +2,8 @@
 // the help viewer.
 #pragma once
 
+#include "lumivane/lumivane_export.h"
+
 #include <QString>
 
 // The folder that holds the library file (empty when it cannot be told).
@@ -10,4 +12,4 @@ QString LibraryFolder();
 // Shows the topic (a page name such as "Lumiframe.html") of a Qt help file in a help
 // window of its own, with no owner. A missing or unreadable file, or a missing topic,
 // shows nothing and is not reported.
-void ShowHelpTopic(const QString &helpFile, const QString &topic);
+LUMIVANE_EXPORT void ShowHelpTopic(const QString &helpFile, const QString &topic);

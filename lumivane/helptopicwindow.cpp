@@ -13,6 +13,7 @@ HelpTopicWindow *HelpTopicWindow::open(const QString &helpFile, const QString &t
     if (!folder->isValid())
         return nullptr;
     auto engine = std::make_unique<QHelpEngineCore>(folder->filePath(QStringLiteral("help.qhc")));
+    engine->setReadOnly(false); // a read-only engine cannot take the help file in
     const QString helpNamespace = QHelpEngineCore::namespaceName(helpFile);
     if (!engine->setupData() || helpNamespace.isEmpty() || !engine->registerDocumentation(helpFile))
         return nullptr;
