@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,37 +18,6 @@ constexpr double DegreesToRadians = 0.0174533125;
 int roundedChannel(float running)
 {
     return static_cast<int>(roundHalfEven(running));
-}
-
-void setPixelIfInside(QImage &image, int x, int y, QRgb color)
-{
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = color;
-}
-
-// Paints line i of a direction; parts outside the image are cut off.
-void drawLine(QImage &image, int direction, int i, QRgb color)
-{
-    const int width = image.width();
-    const int height = image.height();
-    switch (direction) {
-    case 0:
-        for (int y = 0; y < height; ++y)
-            setPixelIfInside(image, i, y, color);
-        break;
-    case 1:
-        if (i < height)
-            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(i)), width, color);
-        break;
-    case 2:
-        for (int x = 0; x <= i && x < width; ++x)
-            setPixelIfInside(image, x, i - x, color);
-        break;
-    case 3:
-        for (int x = 0; x < width; ++x)
-            setPixelIfInside(image, x, x + height - i, color);
-        break;
-    }
 }
 
 } // namespace
@@ -95,10 +65,23 @@ QList<QRgb> gradientLineColors(qint32 startColor, qint32 endColor, int lastLine)
 void drawGradient(QImage &image, qint32 startColor, qint32 endColor, int direction)
 {
     Q_ASSERT(image.depth() == 32);
-    const int lastLine = gradientLastLine(direction, image.width(), image.height());
+    const int width = image.width();
+    const int height = image.height();
+    const int lastLine = gradientLastLine(direction, width, height);
+    if (lastLine < 0)
+        return;
     const QList<QRgb> colors = gradientLineColors(startColor, endColor, lastLine);
-    for (int i = 0; i <= lastLine; ++i)
-        drawLine(image, direction, i, colors[i]);
+    // Line i covers the pixels of one column, one row or one diagonal, so each row of
+    // the image is a run of consecutive line colours (or one colour, top to bottom).
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        switch (direction) {
+        case 0: std::copy_n(colors.cbegin(), width, row); break;                // x = i
+        case 1: std::fill_n(row, width, colors.at(y)); break;                   // y = i
+        case 2: std::copy_n(colors.cbegin() + y, width, row); break;            // x + y = i
+        case 3: std::copy_n(colors.cbegin() + (height - y), width, row); break; // y - x = height - i
+        }
+    }
 }
 
 QFont captionFont(const QFont &font)

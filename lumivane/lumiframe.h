@@ -8,7 +8,7 @@
 //
 // The label draws into an image of its own, which it shows; it draws only when a
 // property that shows changes, when it is resized and on Refresh, never in answer to
-// a paint request. Colours are values 0x00BBGGRR or system colours 0x800000nn.
+// a paint request. A hidden label learns of a new size (and redraws) when it is shown. Colours are values 0x00BBGGRR or system colours 0x800000nn.
 // Setters are named after the property (setURL, setHAlignment) because that is the
 // name the form compiler derives from a property.
 //

@@ -20,16 +20,32 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A whole number of type Int, or nothing when json is not one or does not fit.
+template<typename Int>
+std::optional<Int> wholeNumberFromJson(const QJsonValue &json)
+{
+    const double number = json.toDouble(std::nan(""));
+    if (!json.isDouble() || number != std::floor(number) || number < std::numeric_limits<Int>::min()
+        || number > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return static_cast<Int>(number);
+}
+
+// A font's size is kept in points; a font sized in pixels keeps "pixelSize" instead.
 QJsonObject fontToJson(const QFont &font)
 {
-    return {
+    QJsonObject json{
         {QStringLiteral("family"), font.family()},
-        {QStringLiteral("pointSize"), font.pointSizeF()},
         {QStringLiteral("bold"), font.bold()},
         {QStringLiteral("italic"), font.italic()},
         {QStringLiteral("underline"), font.underline()},
         {QStringLiteral("strikeOut"), font.strikeOut()},
     };
+    if (font.pointSizeF() > 0)
+        json.insert(QStringLiteral("pointSize"), font.pointSizeF());
+    else
+        json.insert(QStringLiteral("pixelSize"), font.pixelSize());
+    return json;
 }
 
 std::optional<QFont> fontFromJson(const QJsonValue &json)
@@ -37,10 +53,16 @@ std::optional<QFont> fontFromJson(const QJsonValue &json)
     const QJsonObject object = json.toObject();
     const QJsonValue family = object.value(QStringLiteral("family"));
     const double pointSize = object.value(QStringLiteral("pointSize")).toDouble(-1);
-    if (!family.isString() || !(pointSize > 0 && pointSize < 10000))
+    const auto pixelSize = wholeNumberFromJson<int>(object.value(QStringLiteral("pixelSize")));
+    const bool validPoints = pointSize > 0 && pointSize < 10000;
+    const bool validPixels = pixelSize && *pixelSize > 0 && *pixelSize < 10000;
+    if (!family.isString() || !(validPoints || validPixels))
         return std::nullopt;
     QFont font(family.toString());
-    font.setPointSizeF(pointSize);
+    if (validPoints)
+        font.setPointSizeF(pointSize);
+    else
+        font.setPixelSize(*pixelSize);
     font.setBold(object.value(QStringLiteral("bold")).toBool());
     font.setItalic(object.value(QStringLiteral("italic")).toBool());
     font.setUnderline(object.value(QStringLiteral("underline")).toBool());
@@ -71,17 +93,6 @@ std::optional<QImage> pictureFromJson(const QJsonValue &json)
     if (!decoded || !picture.loadFromData(*decoded, "PNG"))
         return std::nullopt;
     return picture;
-}
-
-// A whole number of type Int, or nothing when json is not one or does not fit.
-template<typename Int>
-std::optional<Int> wholeNumberFromJson(const QJsonValue &json)
-{
-    const double number = json.toDouble(std::nan(""));
-    if (!json.isDouble() || number != std::floor(number) || number < std::numeric_limits<Int>::min()
-        || number > std::numeric_limits<Int>::max())
-        return std::nullopt;
-    return static_cast<Int>(number);
 }
 
 struct TypedJson

@@ -15,7 +15,8 @@
 //          "bold": true, "italic": false, "underline": false, "strikeOut": false}},
 //         {"name": "Picture", "type": "picture", "value": "<PNG in base64>"}]}
 //
-// Types: "int32", "int16", "bool", "float", "text", "font", "picture".
+// Types: "int32", "int16", "bool", "float", "text", "font", "picture". A font sized in
+// pixels has "pixelSize" in place of "pointSize".
 #pragma once
 
 #include <QFont>

@@ -20,6 +20,14 @@ QImage smallPicture()
     return picture;
 }
 
+QFont pixelFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
 QFont italicFont()
 {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -59,6 +67,7 @@ void TestPropertyBag::valuesSurviveJson_data()
     QTest::newRow("text with quotes and umlauts") << PropertyBag::Value(QStringLiteral(" \"Grüße\"\n\\"));
     QTest::newRow("empty text") << PropertyBag::Value(QString());
     QTest::newRow("font") << PropertyBag::Value(italicFont());
+    QTest::newRow("font sized in pixels") << PropertyBag::Value(pixelFont());
     QTest::newRow("picture") << PropertyBag::Value(smallPicture());
     QTest::newRow("no picture") << PropertyBag::Value(QImage());
 }
@@ -77,6 +86,7 @@ void TestPropertyBag::valuesSurviveJson()
         const QFont loadedFont = std::get<QFont>(*back);
         QCOMPARE(loadedFont.family(), font->family());
         QCOMPARE(loadedFont.pointSizeF(), font->pointSizeF());
+        QCOMPARE(loadedFont.pixelSize(), font->pixelSize());
         QCOMPARE(loadedFont.bold(), font->bold());
         QCOMPARE(loadedFont.italic(), font->italic());
         QCOMPARE(loadedFont.underline(), font->underline());
