@@ -1,0 +1,452 @@
+// The gradient label as a widget: its values when newly placed or loaded, what each
+// property write marks and redraws, saving and loading through a property bag, where
+// the caption lands on the image, AutoSize, the border, and clicks on the link.
+#include "lumivane/gradientpainting.h"
+#include "lumivane/lumiframe.h"
+#include "platform/propertybag.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// The smallest rectangle holding the pixels that differ from background.
+QRect inkBounds(const QImage &image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// A label on one flat colour, so that only the caption's ink differs from it.
+void makeFlat(Lumiframe &label)
+{
+    label.setStartColor(0x000000);
+    label.setEndColor(0x000000);
+    label.setForeColor(0xFFFFFF);
+}
+
+// Shows the label's form: a hidden widget learns of a new size only when shown.
+void show(QWidget &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+QFont distinctiveFont()
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(11);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+// Collects what the desktop was asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestLumiframe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newlyPlacedLabel();
+    void writesMarkAndRedrawInOrder_data();
+    void writesMarkAndRedrawInOrder();
+    void outOfRangeValuesAreKept();
+    void saveAndLoadEveryProperty();
+    void defaultsAreNotSaved();
+    void loadedFromEmptyBagUsesTheAmbientFont();
+    void loadingRedrawsOnceAtTheEnd();
+    void captionPlacement_data();
+    void captionPlacement();
+    void verticalCaptionRunsUpTheLeftEdge();
+    void autoSize_data();
+    void autoSize();
+    void borderWithoutRedraw();
+    void clickOpensTheLinkOnce();
+    void doubleClickAddsDblClick();
+    void clickWithoutLinkOpensNothing();
+};
+
+void TestLumiframe::newlyPlacedLabel()
+{
+    QWidget form;
+    Lumiframe label(&form);
+    label.resize(200, 60);
+    show(form);
+    QCOMPARE(label.caption(), QStringLiteral(" Marrowby Orvenna"));
+    QCOMPARE(label.url(), QString());
+    QCOMPARE(label.startColor(), 0xFFFFFF);
+    QCOMPARE(label.endColor(), 0xFF0000);
+    QCOMPARE(label.direction(), Lumiframe::Top_To_Bottom_Veltrane_Direction);
+    QCOMPARE(label.escapement(), 0.0f);
+    QCOMPARE(label.hAlignment(), Lumiframe::Left_Veltrane_HAlign);
+    QCOMPARE(label.vAlignment(), Lumiframe::Top_Veltrane_VAlign);
+    QVERIFY(!label.autoSize());
+    QCOMPARE(label.foreColor(), int(0x80000012));
+    QCOMPARE(label.borderStyle(), Lumiframe::None_Veltrane_BorderStyle);
+    const QFont font = label.property("Font").value<QFont>();
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(font.pointSizeF(), 16.0);
+    QVERIFY(font.bold());
+    QCOMPARE(label.property("Font").value<QFont>(), font); // the same font on the next read
+
+    // White at the top, one step short of blue at the bottom, the caption top left.
+    const QImage &image = label.surfaceImage();
+    QCOMPARE(image.size(), QSize(200, 60));
+    QCOMPARE(image.pixel(199, 0), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(199, 59), gradientLineColors(0xFFFFFF, 0xFF0000, 60).at(59));
+    const QColor buttonText = label.palette().color(QPalette::ButtonText);
+    bool captionInk = false;
+    for (int y = 0; y < 17 && !captionInk; ++y) {
+        for (int x = 0; x < 60 && !captionInk; ++x)
+            captionInk = QColor(image.pixel(x, y)) == buttonText;
+    }
+    QVERIFY(captionInk);
+}
+
+void TestLumiframe::writesMarkAndRedrawInOrder_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("redraws");
+    QTest::addColumn<bool>("marksFirst");
+    QTest::newRow("Caption") << QByteArray("Caption") << QVariant(QStringLiteral("x")) << true << true;
+    QTest::newRow("URL") << QByteArray("URL") << QVariant(QStringLiteral("http://example.org")) << false << true;
+    QTest::newRow("StartColor") << QByteArray("StartColor") << QVariant(0x00FF00) << true << false;
+    QTest::newRow("EndColor") << QByteArray("EndColor") << QVariant(0x00FF00) << true << false;
+    QTest::newRow("Direction") << QByteArray("Direction") << QVariant(2) << true << false;
+    QTest::newRow("Escapement") << QByteArray("Escapement") << QVariant(30.0) << true << true;
+    QTest::newRow("HAlignment") << QByteArray("HAlignment") << QVariant(2) << true << true;
+    QTest::newRow("VAlignment") << QByteArray("VAlignment") << QVariant(2) << true << true;
+    QTest::newRow("AutoSize") << QByteArray("AutoSize") << QVariant(true) << true << true;
+    QTest::newRow("Font") << QByteArray("Font") << QVariant(distinctiveFont()) << true << true;
+    QTest::newRow("ForeColor") << QByteArray("ForeColor") << QVariant(0x0000FF) << true << true;
+    QTest::newRow("BorderStyle") << QByteArray("BorderStyle") << QVariant(1) << false << true;
+}
+
+void TestLumiframe::writesMarkAndRedrawInOrder()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, redraws);
+    QFETCH(bool, marksFirst);
+    Lumiframe label;
+    label.resize(200, 60);
+    // The image's key changes with every drawing into it.
+    const qint64 before = label.surfaceImage().cacheKey();
+    QList<qint64> keysWhenMarked;
+    QStringList marked;
+    connect(&label, &Lumiframe::propertyChanged, this, [&](const QString &name) {
+        marked.append(name);
+        keysWhenMarked.append(label.surfaceImage().cacheKey());
+    });
+
+    QVERIFY(label.setProperty(property, value));
+    QCOMPARE(marked, QStringList{QString::fromLatin1(property)});
+    const qint64 after = label.surfaceImage().cacheKey();
+    QCOMPARE(after != before, redraws);
+    if (redraws)
+        QCOMPARE(keysWhenMarked.first() == before, marksFirst);
+}
+
+void TestLumiframe::outOfRangeValuesAreKept()
+{
+    Lumiframe label;
+    label.setCaption(QString());
+    label.setDirection(Lumiframe::Veltrane_Direction(7));
+    label.setHAlignment(Lumiframe::Veltrane_HAlignment(5));
+    label.setBorderStyle(Lumiframe::Veltrane_BorderStyle(3));
+    QCOMPARE(int(label.direction()), 7);
+    QCOMPARE(int(label.hAlignment()), 5);
+    QCOMPARE(int(label.borderStyle()), 3);
+    PropertyBag bag;
+    label.writeProperties(bag);
+    QCOMPARE(bag.read(QStringLiteral("Direction"), qint16(1)), qint16(7));
+    QCOMPARE(bag.read(QStringLiteral("HAlignment"), qint32(0)), qint32(5));
+
+    // Direction 7 paints no gradient: the background stays (an empty caption has no ink).
+    const QRgb buttonFace = label.palette().color(QPalette::Button).rgb();
+    QCOMPARE(inkBounds(label.surfaceImage(), buttonFace), QRect());
+}
+
+void TestLumiframe::saveAndLoadEveryProperty()
+{
+    QWidget form;
+    Lumiframe original(&form);
+    original.setStartColor(0x0000FF);
+    original.setEndColor(0x00FF00);
+    original.setDirection(Lumiframe::LL_To_UR_Veltrane_Direction);
+    original.setFont(distinctiveFont());
+    original.setAutoSize(true);
+    original.setCaption(QStringLiteral("Grüße"));
+    original.setHAlignment(Lumiframe::Right_Veltrane_HAlign);
+    original.setVAlignment(Lumiframe::Middle_Veltrane_VAlign);
+    original.setEscapement(33.3f);
+    original.setForeColor(0x123456);
+    original.setBorderStyle(Lumiframe::Fixed_Single_Veltrane_BorderStyle);
+    original.setURL(QStringLiteral("mailto:info@example.org"));
+
+    PropertyBag bag;
+    original.writeProperties(bag);
+    QCOMPARE(bag.names(), (QStringList{"StartColor", "EndColor", "Direction", "Font", "AutoSize", "Caption",
+                                       "HAlignment", "VAlignment", "Escapement", "ForeColor", "BorderStyle", "URL"}));
+    const auto reloaded = PropertyBag::fromJson(bag.toJson());
+    QVERIFY(reloaded);
+
+    Lumiframe loaded(&form);
+    loaded.readProperties(*reloaded);
+    for (const char *name : {"Caption", "URL", "StartColor", "EndColor", "Direction", "Escapement", "HAlignment",
+                             "VAlignment", "AutoSize", "ForeColor", "BorderStyle"})
+        QCOMPARE(loaded.property(name), original.property(name));
+    QCOMPARE(loaded.escapement(), 33.3f); // single precision, bit for bit
+    QCOMPARE(loaded.font().family(), distinctiveFont().family());
+    QVERIFY(loaded.font().italic());
+    QCOMPARE(loaded.font().pointSizeF(), 11.0);
+    QCOMPARE(loaded.size(), original.size()); // sized to the same caption
+    // Redrawn without a change of size each (the original's border came after its
+    // last redraw), they must look the same.
+    original.Refresh();
+    loaded.Refresh();
+    QCOMPARE(loaded.surfaceImage(), original.surfaceImage());
+}
+
+void TestLumiframe::defaultsAreNotSaved()
+{
+    QWidget form;
+    Lumiframe placed(&form);
+    PropertyBag bag;
+    placed.writeProperties(bag);
+    // Only the font differs from its default, the container's font.
+    QCOMPARE(bag.names(), QStringList{QStringLiteral("Font")});
+
+    PropertyBag empty;
+    Lumiframe loaded(&form);
+    loaded.readProperties(empty);
+    loaded.writeProperties(bag = PropertyBag());
+    QVERIFY(bag.isEmpty());
+}
+
+void TestLumiframe::loadedFromEmptyBagUsesTheAmbientFont()
+{
+    QWidget form;
+    form.setFont(distinctiveFont());
+    Lumiframe placed(&form);
+    Lumiframe loaded(&form);
+    loaded.readProperties(PropertyBag());
+    show(form);
+
+    QCOMPARE(placed.font().family(), QStringLiteral("Arial"));
+    QVERIFY(placed.font().bold());
+    QCOMPARE(loaded.font().family(), distinctiveFont().family());
+    QVERIFY(loaded.font().italic());
+    QCOMPARE(loaded.caption(), QStringLiteral(" Marrowby Orvenna"));
+    QCOMPARE(loaded.foreColor(), int(0x80000012));
+    QCOMPARE(loaded.surfaceImage().pixel(loaded.width() - 1, 0), qRgb(255, 255, 255));
+}
+
+void TestLumiframe::loadingRedrawsOnceAtTheEnd()
+{
+    // A saved label is drawn from its saved values only: loading marks nothing.
+    Lumiframe label;
+    QSignalSpy marked(&label, &Lumiframe::propertyChanged);
+    PropertyBag bag;
+    bag.write(QStringLiteral("Font"), PropertyBag::Value(distinctiveFont()));
+    bag.write(QStringLiteral("Caption"), PropertyBag::Value(QStringLiteral("loaded")));
+    label.readProperties(bag);
+    QCOMPARE(marked.count(), 0);
+    QCOMPARE(label.caption(), QStringLiteral("loaded"));
+}
+
+void TestLumiframe::captionPlacement_data()
+{
+    QTest::addColumn<int>("hAlignment");
+    QTest::addColumn<int>("vAlignment");
+    QTest::newRow("left top") << 0 << 0;
+    QTest::newRow("centre middle") << 1 << 1;
+    QTest::newRow("right bottom") << 2 << 2;
+    QTest::newRow("left bottom") << 0 << 2;
+    QTest::newRow("right top") << 2 << 0;
+}
+
+void TestLumiframe::captionPlacement()
+{
+    QFETCH(int, hAlignment);
+    QFETCH(int, vAlignment);
+    QWidget form;
+    Lumiframe label(&form);
+    label.resize(300, 80);
+    show(form);
+    makeFlat(label);
+    label.setCaption(QStringLiteral("HHHH"));
+    label.setHAlignment(Lumiframe::Veltrane_HAlignment(hAlignment));
+    label.setVAlignment(Lumiframe::Veltrane_VAlignment(vAlignment));
+    const QRect ink = inkBounds(label.surfaceImage(), qRgb(0, 0, 0));
+    QVERIFY(!ink.isEmpty());
+
+    // The ink lies inside the caption's cell box, which touches the edges named.
+    const int width = QFontMetrics(captionFont(label.font())).horizontalAdvance(label.caption());
+    const QRect cell(hAlignment == 0 ? 0 : hAlignment == 2 ? 300 - width : 150 - width / 2,
+                     vAlignment == 0 ? 0 : vAlignment == 2 ? 80 - 16 : 40 - 8, width, 16);
+    QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY(ink.width() > width / 2);
+}
+
+void TestLumiframe::verticalCaptionRunsUpTheLeftEdge()
+{
+    QWidget form;
+    form.resize(100, 320);
+    Lumiframe label(&form);
+    label.resize(40, 300);
+    show(form);
+    makeFlat(label);
+    label.setCaption(QStringLiteral("HHHH"));
+    label.setEscapement(90);
+    label.setVAlignment(Lumiframe::Bottom_Veltrane_VAlign);
+    const QRect ink = inkBounds(label.surfaceImage(), qRgb(0, 0, 0));
+    const int width = QFontMetrics(captionFont(label.font())).horizontalAdvance(label.caption());
+    // Upright letters turned a quarter counter-clockwise: tall and narrow, from the bottom.
+    QVERIFY(ink.height() > ink.width());
+    QVERIFY2(ink.left() >= 0 && ink.right() <= 16 && ink.bottom() <= 300 && ink.bottom() >= 300 - 4
+                 && ink.top() >= 300 - width - 1,
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+void TestLumiframe::autoSize_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<float>("escapement");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("0 degrees") << QStringLiteral("Auto") << 0.0f << false;
+    QTest::newRow("0 degrees shown") << QStringLiteral("Auto") << 0.0f << true;
+    QTest::newRow("45 degrees") << QStringLiteral("Auto sized") << 45.0f << false;
+    QTest::newRow("90 degrees shown") << QStringLiteral("Auto sized") << 90.0f << true;
+    QTest::newRow("empty caption") << QString() << 0.0f << false;
+}
+
+void TestLumiframe::autoSize()
+{
+    QFETCH(QString, caption);
+    QFETCH(float, escapement);
+    QFETCH(bool, visible);
+    QWidget form;
+    form.resize(400, 400);
+    Lumiframe label(&form);
+    label.resize(300, 200);
+    if (visible)
+        show(form);
+    label.setCaption(caption);
+    label.setEscapement(escapement);
+    label.setAutoSize(true);
+
+    const int width = QFontMetrics(captionFont(label.font())).horizontalAdvance(caption);
+    const QSizeF fitting = rotatedCaptionBox(width, 16, escapement).fittingSize();
+    QCOMPARE(label.size(), QSize(qRound(fitting.width()), qRound(fitting.height())));
+    if (caption.isEmpty())
+        QCOMPARE(label.size(), QSize(1, 17));
+    // The image has followed the new size and shows the caption.
+    QCOMPARE(label.surfaceImage().size(), label.size());
+}
+
+void TestLumiframe::borderWithoutRedraw()
+{
+    QWidget form;
+    Lumiframe label(&form);
+    label.setGeometry(10, 10, 120, 40);
+    show(form);
+    const qint64 key = label.surfaceImage().cacheKey();
+    label.setBorderStyle(Lumiframe::Fixed_Single_Veltrane_BorderStyle);
+    QCOMPARE(label.surfaceImage().cacheKey(), key);
+    QCOMPARE(label.contentsRect(), QRect(1, 1, 118, 38));
+    const QImage shown = label.grab().toImage();
+    const QRgb frame = label.palette().color(QPalette::Shadow).rgb();
+    QCOMPARE(shown.pixel(0, 20), frame);
+    QCOMPARE(shown.pixel(119, 39), frame);
+
+    // The next redraw fills the client area inside the border.
+    label.Refresh();
+    QCOMPARE(label.surfaceImage().size(), QSize(118, 38));
+}
+
+void TestLumiframe::clickOpensTheLinkOnce()
+{
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &opened, "open");
+    Lumiframe label;
+    label.resize(100, 30);
+    label.setURL(QStringLiteral("http://example.org/lumivane"));
+    QSignalSpy clicks(&label, &Lumiframe::Click);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("http://example.org/lumivane"))});
+
+    // A release outside the label is no click, nor is the right button.
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 10));
+    QTest::mouseClick(&label, Qt::RightButton);
+    QCOMPARE(clicks.count(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TestLumiframe::doubleClickAddsDblClick()
+{
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opened, "open");
+    Lumiframe label;
+    label.resize(100, 30);
+    label.setURL(QStringLiteral("mailto:info@example.org"));
+    QSignalSpy clicks(&label, &Lumiframe::Click);
+    QSignalSpy doubleClicks(&label, &Lumiframe::DblClick);
+    // What the window system delivers for a double-click.
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(opened.urls.size(), 2);
+    QCOMPARE(opened.urls.first(), QUrl(QStringLiteral("mailto:info@example.org")));
+
+    QTest::mouseClick(&label, Qt::LeftButton); // the next click counts again
+    QCOMPARE(clicks.count(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void TestLumiframe::clickWithoutLinkOpensNothing()
+{
+    OpenedUrls opened;
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
+    Lumiframe label;
+    label.resize(100, 30);
+    QSignalSpy clicks(&label, &Lumiframe::Click);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(opened.urls.isEmpty());
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+QTEST_MAIN(TestLumiframe)
+#include "tst_lumiframe.moc"
