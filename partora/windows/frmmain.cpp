@@ -407,9 +407,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cboSize) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            // Opening its own list or switching windows does not move the focus in the window.
+            // Opening its own list or switching windows does not move the focus in the
+            // window: while the list is open, the focus stays in the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            const bool listOpen = cboSize->view()->window()->isVisible();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !listOpen) {
                 if (event->type() == QEvent::FocusIn)
                     sizeBoxFocusReceived();
                 else
