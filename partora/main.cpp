@@ -9,7 +9,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Partora"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
-    // Metric-compatible with the sans-serif the window's layout was measured in.
+    // The message boxes in the same font as the windows.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     frmMain window;
     window.show();

@@ -154,6 +154,8 @@ void frmMain::load()
 
 void frmMain::createControls()
 {
+    // Metric-compatible with the sans-serif the layout in twips was measured in.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     auto *client = new QWidget(this);
     client->setFixedSize(twipsToPixels(ClientAreaTwips));
     setCentralWidget(client);
@@ -364,6 +366,9 @@ void frmMain::fitCaptions()
     for (QWidget *control : {static_cast<QWidget *>(lblSplitSize), static_cast<QWidget *>(chkDefault),
                              static_cast<QWidget *>(Check1), static_cast<QWidget *>(cmdExit)})
         widenToFit(control);
+    // The trash stays beside its check box, however wide the caption made it.
+    const int trashLeft = std::max(twipsToPixels(7110), Check1->geometry().right() + 1);
+    imgTrash->move(trashLeft, imgTrash->y());
 }
 
 void frmMain::setCheckBoxFromSetting(QCheckBox *box, qint32 stored)
@@ -401,6 +406,7 @@ void frmMain::Log(const QString &text)
 {
     txtStatus->moveCursor(QTextCursor::End);
     txtStatus->insertPlainText(text + QStringLiteral("\n\n"));
+    txtStatus->ensureCursorVisible();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)

@@ -198,7 +198,6 @@ void SplitJob::returnToIdleLook()
 // desktop does not take the window for hung; clicks and keys wait until the job ends.
 void SplitJob::redraw()
 {
-    m_window.txtStatus->ensureCursorVisible();
     m_window.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -4,6 +4,8 @@
 //   partora_host wait                      keeps running until it is killed
 //   partora_host exit-button X Y           moves the window to X, Y (pixels), clicks Exit
 //   partora_host exit-menu X Y             moves the window to X, Y, chooses File, Exit
+//   partora_host split FILE                splits FILE at the size shown and keeps running,
+//                                          to look at the window after a split
 #include "partora/windows/frmmain.h"
 #include "tests/support/answeringdialogs.h"
 
@@ -29,6 +31,12 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     if (args.value(1) == u"wait")
         return QApplication::exec();
+    if (args.value(1) == u"split" && args.size() == 3) {
+        dialogs.openFileAnswers << args[2];
+        QTest::qWait(200);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdStart")), Qt::LeftButton);
+        return QApplication::exec();
+    }
     if (args.size() != 4)
         return 2;
     window.move(args[2].toInt(), args[3].toInt());
