@@ -30,6 +30,8 @@ std::optional<bool> removableFlag(const QString &entry)
 
 QString nearestExistingFolder(const QString &path)
 {
+    if (path.isEmpty())
+        return {};
     QFileInfo info(QDir::cleanPath(QDir::fromNativeSeparators(path)));
     if (info.isRelative())
         info.setFile(QDir::current(), info.filePath());

@@ -19,7 +19,7 @@ struct VolumeInfo
 };
 
 // The volume of path; a path that does not exist (yet) is taken to be on the volume of
-// its nearest existing parent folder.
+// its nearest existing parent folder. An empty path names no volume.
 VolumeInfo VolumeOf(const QString &path);
 
 // The kind of a volume from its file system and device: RAM disks and network file
