@@ -73,6 +73,7 @@ HelpWindow::HelpWindow(const QString &helpFile)
     resize(760, 520);
 
     m_engine = new QHelpEngine(collectionFileFor(helpFile), this);
+    m_engine->setReadOnly(false); // the collection is ours, and registering writes to it
     m_engine->setupData();
     const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
     if (!nameSpace.isEmpty()) {
