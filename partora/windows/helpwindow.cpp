@@ -99,6 +99,8 @@ HelpWindow::HelpWindow(const QString &helpFile)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, m_engine->contentWidget(),
+            &QTreeView::expandAll);
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &document) { showPage(document.url); });
@@ -120,7 +122,6 @@ HelpWindow::HelpWindow(const QString &helpFile)
 void HelpWindow::showContents()
 {
     m_tabs->setCurrentIndex(0);
-    m_engine->contentWidget()->expandAll();
     present();
 }
 

@@ -6,7 +6,9 @@
 //   partora_host exit-menu X Y             moves the window to X, Y, chooses File, Exit
 //   partora_host split FILE                splits FILE at the size shown and keeps running,
 //                                          to look at the window after a split
+//   partora_host help TOPIC                opens the help at a topic number and keeps running
 #include "partora/windows/frmmain.h"
+#include "partora/windows/helpwindow.h"
 #include "tests/support/answeringdialogs.h"
 
 #include <QAction>
@@ -31,6 +33,10 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     if (args.value(1) == u"wait")
         return QApplication::exec();
+    if (args.value(1) == u"help" && args.size() == 3) {
+        ShowHelpContext(args[2].toInt());
+        return QApplication::exec();
+    }
     if (args.value(1) == u"split" && args.size() == 3) {
         dialogs.openFileAnswers << args[2];
         QTest::qWait(200);
