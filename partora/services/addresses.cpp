@@ -1,0 +1,22 @@
+#include "partora/services/addresses.h"
+
+QString WebPageAddress(const QString &address)
+{
+    static const QString prefix = QStringLiteral("http://");
+    return address.startsWith(prefix, Qt::CaseSensitive) ? address : prefix + address;
+}
+
+void AppendQueryParameter(QString &query, const QString &parameter)
+{
+    query += (query.isEmpty() ? u'?' : u'&') + parameter;
+}
+
+QString MailMessageAddress(const QString &address, const QString &subject, const QString &body)
+{
+    QString query;
+    if (!subject.isEmpty())
+        AppendQueryParameter(query, QStringLiteral("subject=") + subject);
+    if (!body.isEmpty())
+        AppendQueryParameter(query, QStringLiteral("body=") + body);
+    return QStringLiteral("mailto:") + address + query;
+}

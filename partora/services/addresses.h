@@ -1,0 +1,14 @@
+// The addresses handed to the desktop for the maker's web page and for a new mail
+// message. They are built exactly as written: nothing is escaped or encoded here.
+#pragma once
+
+#include <QString>
+
+// The address with "http://" in front unless it begins with exactly that (letter case counts).
+QString WebPageAddress(const QString &address);
+
+// Adds parameter to a query: "?" + parameter for an empty query, else "&" + parameter.
+void AppendQueryParameter(QString &query, const QString &parameter);
+
+// "mailto:" + address, then "subject=…" and "body=…" as query parameters where not empty.
+QString MailMessageAddress(const QString &address, const QString &subject, const QString &body);

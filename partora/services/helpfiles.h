@@ -1,0 +1,16 @@
+// Where the help of the current language is: HelpFileGer.qch or HelpFileEng.qch beside
+// the program, and the topics the windows open by number.
+#pragma once
+
+#include <QString>
+
+namespace HelpTopic {
+constexpr int LogFolder = 1003;
+constexpr int SplitFolder = 1004;
+constexpr int MainWindow = 1005;
+} // namespace HelpTopic
+
+// The help file of the current language in programFolder; "" for a language without one.
+QString HelpFilePathIn(const QString &programFolder, int language);
+// The same beside the running program, for gLanguage.
+QString HelpFilePath();

@@ -1,0 +1,531 @@
+#include "partora/windows/frmmain.h"
+
+#include "partora/services/helpfiles.h"
+#include "partora/services/language.h"
+#include "partora/services/languagetable.h"
+#include "partora/services/logfile.h"
+#include "partora/services/productinfo.h"
+#include "partora/services/registry.h"
+#include "partora/services/settingskeys.h"
+#include "partora/split/sizerules.h"
+#include "partora/split/splittexts.h"
+#include "partora/widgets/elidedlabel.h"
+#include "partora/widgets/hoverbutton.h"
+#include "partora/widgets/longprogressbar.h"
+#include "partora/windows/helpwindow.h"
+#include "partora/windows/showerror.h"
+#include "partora/windows/splitjob.h"
+#include "partora/windows/webandmail.h"
+#include "partora/windows/windowhelpers.h"
+#include "platform/dialogservice.h"
+#include "platform/rounding.h"
+#include "platform/singleinstance.h"
+#include "platform/tempfolder.h"
+#include "platform/twips.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+frmMain *theMainWindow = nullptr;
+
+// The window's client area below the menu bar, and its default corner, in twips.
+constexpr QSize ClientAreaTwips{8325, 5325};
+constexpr int DefaultLeftTwips = 6855;
+constexpr int DefaultTopTwips = 1620;
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(QRect(left, top, width, height)));
+}
+
+// Widens a control whose text in the current language would not fit.
+void widenToFit(QWidget *widget)
+{
+    const int needed = widget->sizeHint().width();
+    if (needed > widget->width())
+        widget->resize(needed, widget->height());
+}
+
+qint32 readOptionNumber(const QString &name)
+{
+    return RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, 0);
+}
+
+void writeOptionNumber(const QString &name, qint32 number)
+{
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, number);
+}
+
+QPixmap trashPicture()
+{
+    return QPixmap(QStringLiteral(":/partora/icons/trash.png"));
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    theMainWindow = this;
+    setObjectName(QStringLiteral("frmMain"));
+    readSettings();
+}
+
+frmMain::~frmMain()
+{
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+}
+
+frmMain *frmMain::instance()
+{
+    return theMainWindow;
+}
+
+// Start-up, first step: the settings of the last run. Loading the window (the second
+// step) comes in the middle, so that the size box holds the stored size and the
+// captions are in the chosen language when the check boxes are set.
+void frmMain::readSettings()
+{
+    const QString temp = TempFolder();
+    gLanguage = LanguageFromSetting(
+        RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0));
+    const qint32 defaultChecked = readOptionNumber(SettingsValue::DefaultSizeChecked);
+    const qint32 deleteChecked = readOptionNumber(SettingsValue::DeletePiecesChecked);
+    const QString splitPath =
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Version, VersionText());
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Build, BuildText());
+    if (splitPath.isEmpty())
+        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, temp);
+
+    load();
+
+    setCheckBoxFromSetting(chkDefault, defaultChecked);
+    setCheckBoxFromSetting(Check1, deleteChecked);
+    EnsureLogFolder();
+    WriteLogStart();
+    fillSizePresets();
+}
+
+// Start-up, second step: the window is built and placed, its texts set, and a second
+// instance of the program gives up here.
+void frmMain::load()
+{
+    createControls();
+    createMenus();
+
+    const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
+    const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
+    cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
+    move(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
+    storePosition();
+
+    ApplyLanguage();
+    setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
+    setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    DisableCloseButton(this);
+    labelInfo->clear();
+    txtStatus->hide();
+    CloseSecondaryWindows();
+
+    // Held for the life of the program; the lock of a program that died is taken over.
+    static SingleInstanceLock instanceLock(QStringLiteral("Partora"));
+    if (!instanceLock.isFirstInstance()) {
+        Dialogs().showMessage(this, {DialogService::Icon::Information, ProductName(),
+                                     QStringLiteral("Es läuft bereits eine Instanz von ") + ProductName()});
+        EndProgram();
+    }
+}
+
+void frmMain::createControls()
+{
+    // Metric-compatible with the sans-serif the layout in twips was measured in.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    auto *client = new QWidget(this);
+    client->setFixedSize(twipsToPixels(ClientAreaTwips));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    fraMain = new QGroupBox(client);
+    fraMain->setObjectName(QStringLiteral("fraMain"));
+    place(fraMain, 45, 45, 8190, 4920);
+
+    lblSplitSize = new QLabel(fraMain);
+    lblSplitSize->setObjectName(QStringLiteral("lblSplitSize"));
+    place(lblSplitSize, 120, 240, 1185, 225);
+
+    cboSize = new QComboBox(fraMain);
+    cboSize->setObjectName(QStringLiteral("cboSize"));
+    cboSize->setEditable(true);
+    cboSize->setInsertPolicy(QComboBox::NoInsert);
+    cboSize->setCompleter(nullptr);
+    // The size comes from the list, the stored default or the clamping; never from typing.
+    cboSize->lineEdit()->setReadOnly(true);
+    cboSize->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    cboSize->installEventFilter(this);
+    place(cboSize, 120, 480, 1185, 315);
+
+    chkDefault = new QCheckBox(fraMain);
+    chkDefault->setObjectName(QStringLiteral("chkDefault"));
+    place(chkDefault, 1425, 510, 3705, 285);
+
+    cmdTargetInfo = new HoverButton(QStringLiteral("TargetInfo"), fraMain);
+    cmdTargetInfo->setObjectName(QStringLiteral("cmdTargetInfo"));
+    cmdTargetInfo->setEnabled(false); // the target-drive window is not part of this program yet
+    place(cmdTargetInfo, 135, 900, 1455, 330);
+
+    cmdStart = new HoverButton(QStringLiteral("&Start"), fraMain);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    place(cmdStart, 1665, 900, 1500, 330);
+
+    Check1 = new QCheckBox(fraMain);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    place(Check1, 3270, 915, 3795, 360);
+
+    imgTrash = new QLabel(fraMain);
+    imgTrash->setObjectName(QStringLiteral("imgTrash"));
+    imgTrash->setAlignment(Qt::AlignCenter);
+    place(imgTrash, 7110, 855, 480, 480);
+
+    cmdHelp = new HoverButton(fraMain);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setIcon(QIcon(QStringLiteral(":/partora/icons/help.png")));
+    place(cmdHelp, 7680, 900, 330, 330);
+
+    txtStatus = new QPlainTextEdit(fraMain);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->setReadOnly(true);
+    txtStatus->installEventFilter(this);
+    place(txtStatus, 120, 1380, 7800, 2370);
+
+    lblMeldung = new QLabel(fraMain);
+    lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
+    QFont messageFont = lblMeldung->font();
+    messageFont.setBold(true);
+    lblMeldung->setFont(messageFont);
+    lblMeldung->setAlignment(Qt::AlignCenter);
+    place(lblMeldung, 1020, 1860, 3825, 435);
+    lblMeldung->hide();
+
+    labelInfo = new ElidedLabel(fraMain);
+    labelInfo->setObjectName(QStringLiteral("labelInfo"));
+    place(labelInfo, 135, 3825, 7785, 315);
+
+    pgb1 = new LongProgressBar(fraMain);
+    pgb1->setObjectName(QStringLiteral("pgb1"));
+    pgb1->setTextVisible(false);
+    place(pgb1, 120, 4230, 6555, 375);
+    pgb1->hide();
+
+    cmdExit = new HoverButton(fraMain);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    place(cmdExit, 6780, 4230, 1335, 375);
+
+    txtTime = new QLineEdit(client);
+    txtTime->setObjectName(QStringLiteral("txtTime"));
+    txtTime->setReadOnly(true);
+    txtTime->installEventFilter(this);
+    place(txtTime, 45, 4995, 1860, 285);
+
+    // Hidden holders of values other parts of the program read.
+    txtSizeKB = new QLineEdit(client);
+    txtSizeKB->setObjectName(QStringLiteral("txtSizeKB"));
+    txtSizeKB->hide();
+    txtWinLeft = new QLineEdit(client);
+    txtWinLeft->setObjectName(QStringLiteral("txtWinLeft"));
+    txtWinLeft->hide();
+    txtWinTop = new QLineEdit(client);
+    txtWinTop->setObjectName(QStringLiteral("txtWinTop"));
+    txtWinTop->hide();
+    lblURL = new QLabel(QStringLiteral("www.quorvin.de"), client);
+    lblURL->setObjectName(QStringLiteral("lblURL"));
+    lblURL->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+
+    // The tab order of the design: size, its check box, the buttons, then Exit.
+    setTabOrder(cboSize, chkDefault);
+    setTabOrder(chkDefault, cmdTargetInfo);
+    setTabOrder(cmdTargetInfo, cmdStart);
+    setTabOrder(cmdStart, Check1);
+    setTabOrder(Check1, cmdHelp);
+    setTabOrder(cmdHelp, cmdExit);
+    cmdStart->setFocus();
+
+    connect(cboSize, &QComboBox::editTextChanged, txtSizeKB, &QLineEdit::setText);
+    connect(chkDefault, &QCheckBox::toggled, this, &frmMain::defaultSizeClicked);
+    connect(Check1, &QCheckBox::toggled, this, &frmMain::deletePiecesClicked);
+    connect(cmdStart, &QPushButton::clicked, this, &frmMain::runSplitJob);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopic::MainWindow); });
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitStoringPosition);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::showClock);
+    connect(Timer2, &QTimer::timeout, this, &frmMain::showCompletionMessage);
+    showClock();
+    Timer1->start();
+}
+
+void frmMain::createMenus()
+{
+    auto addAction = [this](QMenu *menu, const char *name) {
+        QAction *action = menu->addAction(QString());
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto addMenu = [this](const char *name) {
+        QMenu *menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    mnuFile = addMenu("mnuFile");
+    mnuExit = addAction(mnuFile, "mnuExit");
+
+    mnuExtras = addMenu("mnuExtras");
+    mnuOptionen = addAction(mnuExtras, "mnuOptionen");
+    mnuExtras->addSeparator();
+    mnuLogfile = addAction(mnuExtras, "mnuLogfile");
+    // The options dialog and the log viewer are not part of this program yet.
+    mnuOptionen->setEnabled(false);
+    mnuLogfile->setEnabled(false);
+
+    mnuHelp = addMenu("mnuHelp");
+    mnuContents = addAction(mnuHelp, "mnuContents");
+    mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuIndex = addAction(mnuHelp, "mnuIndex");
+    mnuSearch = addAction(mnuHelp, "mnuSearch");
+    mnuHelp->addSeparator();
+    mnuAbout = addAction(mnuHelp, "mnuAbout");
+    mnuAbout->setEnabled(false); // the About box is not part of this program yet
+    mnuWebsite = addAction(mnuHelp, "mnuWebsite");
+    mnuWebsite->setText(QStringLiteral("Website"));
+
+    connect(mnuExit, &QAction::triggered, this, [] { EndProgram(); });
+    connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopics(); });
+    connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
+    connect(mnuSearch, &QAction::triggered, this, [] { ShowHelpIndex(); });
+    connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, lblURL->text()); });
+}
+
+std::optional<RuntimeError> frmMain::applyLanguage()
+{
+    const std::pair<int, std::function<void(const QString &)>> captions[] = {
+        {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
+        {Text::Exit, [this](const QString &text) { mnuExit->setText(text); }},
+        {Text::Exit,
+         [this](const QString &text) {
+             cmdExit->setButtonType(2);
+             cmdExit->setText(text);
+         }},
+        {Text::About, [this](const QString &text) { mnuAbout->setText(text); }},
+        {Text::Search, [this](const QString &text) { mnuSearch->setText(text); }},
+        {Text::Index, [this](const QString &text) { mnuIndex->setText(text); }},
+        {Text::Contents, [this](const QString &text) { mnuContents->setText(text); }},
+        {Text::HelpMenu, [this](const QString &text) { mnuHelp->setTitle(text); }},
+        {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
+        {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
+        {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
+        {Text::SplitSizeLabel, [this](const QString &text) { lblSplitSize->setText(text); }},
+        {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
+        {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
+        {Text::DeletePiecesAfterJoining, [this](const QString &text) { imgTrash->setToolTip(text); }},
+    };
+    for (const auto &[offset, setCaption] : captions) {
+        const auto text = LanguageText(offset);
+        if (!text) {
+            fitCaptions();
+            return MissingStringError(gLanguage + offset);
+        }
+        setCaption(*text);
+    }
+    fitCaptions();
+    return std::nullopt;
+}
+
+void frmMain::fitCaptions()
+{
+    for (QWidget *control : {static_cast<QWidget *>(lblSplitSize), static_cast<QWidget *>(chkDefault),
+                             static_cast<QWidget *>(Check1), static_cast<QWidget *>(cmdExit)})
+        widenToFit(control);
+    // The trash stays beside its check box, however wide the caption made it.
+    const int trashLeft = std::max(twipsToPixels(7110), Check1->geometry().right() + 1);
+    imgTrash->move(trashLeft, imgTrash->y());
+}
+
+void frmMain::setCheckBoxFromSetting(QCheckBox *box, qint32 stored)
+{
+    if (stored == 0)
+        box->setChecked(false);
+    else if (stored == 1)
+        box->setChecked(true);
+}
+
+void frmMain::fillSizePresets()
+{
+    // Filling the list must not replace the size already shown.
+    const QString shown = cboSize->currentText();
+    const QSignalBlocker blocker(cboSize);
+    cboSize->addItems(SizePresets());
+    cboSize->setCurrentIndex(-1);
+    cboSize->setEditText(shown);
+}
+
+void frmMain::storePosition()
+{
+    const QPoint corner = frameGeometry().topLeft();
+    const QPoint twips(pixelsToTwips(corner.x()), pixelsToTwips(corner.y()));
+    txtWinLeft->setText(QString::number(twips.x()));
+    txtWinTop->setText(QString::number(twips.y()));
+}
+
+QPoint frmMain::publishedPositionTwips() const
+{
+    return {txtWinLeft->text().toInt(), txtWinTop->text().toInt()};
+}
+
+void frmMain::Log(const QString &text)
+{
+    txtStatus->moveCursor(QTextCursor::End);
+    txtStatus->insertPlainText(text + QStringLiteral("\n\n"));
+    txtStatus->ensureCursorVisible();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cboSize) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // Opening its own list or switching windows does not move the focus in the
+            // window: while the list is open, the focus stays in the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            const bool listOpen = cboSize->view()->window()->isVisible();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !listOpen) {
+                if (event->type() == QEvent::FocusIn)
+                    sizeBoxFocusReceived();
+                else
+                    sizeBoxFocusLost();
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            sizeBoxKeyReleased();
+        }
+    } else if ((watched == txtStatus || watched == txtTime) && event->type() == QEvent::FocusIn) {
+        // Neither box keeps the focus; it moves on to Exit.
+        QTimer::singleShot(0, cmdExit, [this] { cmdExit->setFocus(Qt::OtherFocusReason); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::sizeBoxFocusReceived()
+{
+    cboSize->lineEdit()->selectAll();
+    // After the event that brought the focus, so that a click on the arrow, which opens
+    // the list itself, does not close it again.
+    QTimer::singleShot(0, cboSize, [this] {
+        if (cboSize->hasFocus() && !cboSize->view()->isVisible())
+            cboSize->showPopup();
+    });
+}
+
+void frmMain::sizeBoxFocusLost()
+{
+    if (chkDefault->isChecked()) {
+        const WholeNumberOrError size = WholeNumberOf(cboSize->currentText());
+        if (size.error) {
+            ShowError(*size.error);
+            return;
+        }
+        writeOptionNumber(SettingsValue::SizeInKB, size.number);
+    }
+    const ClampedSize clamped = ClampedSizeText(cboSize->currentText());
+    if (clamped.error) {
+        ShowError(*clamped.error);
+        return;
+    }
+    if (clamped.text != cboSize->currentText())
+        cboSize->setEditText(clamped.text);
+}
+
+void frmMain::sizeBoxKeyReleased()
+{
+    const QString text = cboSize->currentText();
+    if (text == m_lastCompletion)
+        return;
+    QStringList entries;
+    for (int i = 0; i < cboSize->count(); ++i)
+        entries << cboSize->itemText(i);
+    QLineEdit *edit = cboSize->lineEdit();
+    const auto completion = CompleteSize(text, edit->cursorPosition(), entries);
+    if (!completion)
+        return;
+    m_lastCompletion = text;
+    cboSize->setEditText(completion->text);
+    edit->setSelection(completion->selectionStart, completion->selectionLength);
+}
+
+void frmMain::defaultSizeClicked()
+{
+    const WholeNumberOrError size = WholeNumberOf(cboSize->currentText());
+    if (size.error)
+        ShowError(*size.error); // the size is not stored, the check box state still is
+    else
+        writeOptionNumber(SettingsValue::SizeInKB, size.number);
+    writeOptionNumber(SettingsValue::DefaultSizeChecked, chkDefault->isChecked() ? 1 : 0);
+}
+
+void frmMain::deletePiecesClicked()
+{
+    if (Check1->isChecked()) {
+        imgTrash->setPixmap(trashPicture());
+        imgTrash->show();
+    } else {
+        imgTrash->clear();
+    }
+    writeOptionNumber(SettingsValue::DeletePiecesChecked, Check1->isChecked() ? 1 : 0);
+}
+
+void frmMain::showClock()
+{
+    txtTime->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+}
+
+void frmMain::showCompletionMessage()
+{
+    labelInfo->clear();
+    txtStatus->clear();
+    lblMeldung->setText(CompletionMessage(QTime::currentTime(), gLanguage));
+    widenToFit(lblMeldung);
+    lblMeldung->show();
+    txtStatus->hide();
+    Timer2->stop();
+}
+
+void frmMain::exitStoringPosition()
+{
+    const QPoint corner = frameGeometry().topLeft();
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, pixelsToTwips(corner.y()));
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, pixelsToTwips(corner.x()));
+    EndProgram();
+}
+
+void frmMain::runSplitJob()
+{
+    SplitJob(*this).run();
+}

@@ -1,0 +1,176 @@
+#include "partora/windows/helpwindow.h"
+
+#include "partora/services/helpfiles.h"
+#include "partora/services/language.h"
+#include "partora/services/languagetable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shows pages out of the help file.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    HelpBrowser(QHelpEngine *engine, QWidget *parent)
+        : QTextBrowser(parent)
+        , m_engine(engine)
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (name.scheme() == QLatin1String("qthelp"))
+            return m_engine->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine *m_engine;
+};
+
+// The engine keeps what it knows of a help file in a collection file; one per help
+// file, in the user's cache.
+QString collectionFileFor(const QString &helpFile)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
+    QDir().mkpath(folder);
+    return folder + u'/' + QFileInfo(helpFile).completeBaseName() + QStringLiteral(".qhc");
+}
+
+QPointer<HelpWindow> theHelpWindow;
+
+} // namespace
+
+HelpWindow *HelpWindow::forHelpFile(const QString &helpFile)
+{
+    if (theHelpWindow && theHelpWindow->helpFile() != helpFile)
+        delete theHelpWindow;
+    if (!theHelpWindow)
+        theHelpWindow = new HelpWindow(helpFile);
+    return theHelpWindow;
+}
+
+HelpWindow::HelpWindow(const QString &helpFile)
+    : m_helpFile(helpFile)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool german = gLanguage == LanguageGerman;
+    setWindowTitle(german ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
+    resize(760, 520);
+
+    m_engine = new QHelpEngine(collectionFileFor(helpFile), this);
+    m_engine->setReadOnly(false); // the collection is ours, and registering writes to it
+    m_engine->setupData();
+    const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
+    if (!nameSpace.isEmpty()) {
+        // A help file rebuilt since the last run is registered afresh.
+        m_engine->unregisterDocumentation(nameSpace);
+        m_engine->registerDocumentation(helpFile);
+    }
+
+    auto *splitter = new QSplitter(this);
+    m_tabs = new QTabWidget(splitter);
+    m_tabs->addTab(m_engine->contentWidget(), LanguageText(Text::Contents).value_or(QString()));
+    auto *indexPage = new QWidget;
+    auto *indexLayout = new QVBoxLayout(indexPage);
+    m_indexFilter = new QLineEdit(indexPage);
+    m_indexFilter->setClearButtonEnabled(true);
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(m_engine->indexWidget());
+    m_tabs->addTab(indexPage, LanguageText(Text::Index).value_or(QString()));
+    m_page = new HelpBrowser(m_engine, splitter);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 540});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, m_engine->contentWidget(),
+            &QTreeView::expandAll);
+    connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &document) { showPage(document.url); });
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink> &documents) {
+                if (!documents.isEmpty())
+                    showPage(documents.constFirst().url);
+            });
+    connect(m_indexFilter, &QLineEdit::textChanged, m_engine->indexWidget(),
+            [this](const QString &text) { m_engine->indexWidget()->filterIndices(text); });
+    connect(m_indexFilter, &QLineEdit::returnPressed, m_engine->indexWidget(), &QHelpIndexWidget::activateCurrentItem);
+
+    // The first page of the contents, so the window never opens empty.
+    const QUrl start(QStringLiteral("qthelp://%1/doc/index.html").arg(nameSpace));
+    if (!m_engine->fileData(start).isEmpty())
+        showPage(start);
+}
+
+void HelpWindow::showContents()
+{
+    m_tabs->setCurrentIndex(0);
+    present();
+}
+
+void HelpWindow::showIndex()
+{
+    m_tabs->setCurrentIndex(1);
+    m_indexFilter->clear();
+    m_indexFilter->setFocus();
+    present();
+}
+
+bool HelpWindow::showTopic(int contextNumber)
+{
+    const QList<QHelpLink> documents = m_engine->documentsForIdentifier(QString::number(contextNumber));
+    present();
+    if (documents.isEmpty())
+        return false;
+    showPage(documents.constFirst().url);
+    return true;
+}
+
+QString HelpWindow::currentPageTitle() const
+{
+    return m_page->documentTitle();
+}
+
+void HelpWindow::showPage(const QUrl &page)
+{
+    m_page->setSource(page);
+}
+
+void HelpWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ShowHelpTopics()
+{
+    HelpWindow::forHelpFile(HelpFilePath())->showContents();
+}
+
+void ShowHelpIndex()
+{
+    HelpWindow::forHelpFile(HelpFilePath())->showIndex();
+}
+
+void ShowHelpContext(int contextNumber)
+{
+    HelpWindow::forHelpFile(HelpFilePath())->showTopic(contextNumber);
+}

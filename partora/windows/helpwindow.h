@@ -1,0 +1,45 @@
+// The help window: the help file of the current language with its contents and index
+// beside the page shown. One window serves the program; it follows a change of language
+// the next time it is asked for.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+class QTextBrowser;
+
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window for the help file helpFile, created when needed.
+    static HelpWindow *forHelpFile(const QString &helpFile);
+
+    void showContents();
+    void showIndex();
+    // Shows the topic with that context number; false when the help file has none.
+    bool showTopic(int contextNumber);
+
+    QString currentPageTitle() const;
+    QString helpFile() const { return m_helpFile; }
+
+private:
+    explicit HelpWindow(const QString &helpFile);
+    void showPage(const QUrl &page);
+    void present();
+
+    QString m_helpFile;
+    QHelpEngine *m_engine = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_indexFilter = nullptr;
+    QTextBrowser *m_page = nullptr;
+};
+
+// The help of the current language on its contents, on its index, or at one topic.
+void ShowHelpTopics();
+void ShowHelpIndex();
+void ShowHelpContext(int contextNumber);

@@ -1,0 +1,16 @@
+#include "partora/windows/showerror.h"
+
+#include "partora/services/errortext.h"
+#include "partora/services/logfile.h"
+#include "partora/services/productinfo.h"
+#include "partora/windows/frmmain.h"
+#include "platform/dialogservice.h"
+
+void ShowError(const RuntimeError &error)
+{
+    if (error.number <= 0)
+        return;
+    Dialogs().showMessage(frmMain::instance(),
+                          {DialogService::Icon::Critical, ProductName(), ErrorMessageText(error)});
+    WriteLogLine(ErrorLogLine(error));
+}

@@ -1,0 +1,47 @@
+// Shared by the main window's tests: a fresh user (settings store, temporary folder and
+// cache) per test, the log of the test run, and the window's controls by their names.
+#pragma once
+
+#include "partora/windows/frmmain.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace WindowTesting {
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// The texts of the log's lines from byte offset on, without their time stamps.
+inline QStringList logTextsFrom(const QString &logPath, qint64 offset)
+{
+    const QString content = QString::fromLocal8Bit(readFile(logPath).mid(offset));
+    static const QRegularExpression stamp(QStringLiteral("^[^\\t]+\\t"));
+    QStringList texts;
+    for (QString line : content.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        texts << line.remove(stamp);
+    return texts;
+}
+
+template<typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+} // namespace WindowTesting
