@@ -1,3 +1,4 @@
+// The standard dialog service: QMessageBox and QFileDialog.
 #include "platform/dialogservice.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The single-instance lock file in the user's runtime folder.
 #include "platform/singleinstance.h"
 
 #include <QDir>

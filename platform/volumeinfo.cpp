@@ -1,3 +1,4 @@
+// Volume information from QStorageInfo and the kernel's block device folder.
 #include "platform/volumeinfo.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Refusing close requests that come from outside the program.
 #include "platform/windowclose.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// Building the web and mail addresses.
 #include "partora/services/addresses.h"
 
 QString WebPageAddress(const QString &address)

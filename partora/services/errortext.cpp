@@ -1,3 +1,4 @@
+// The texts of the error report.
 #include "partora/services/errortext.h"
 
 QString ErrorMessageText(const RuntimeError &error)

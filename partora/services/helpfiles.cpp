@@ -1,3 +1,4 @@
+// Choosing the help file of a language.
 #include "partora/services/helpfiles.h"
 
 #include "partora/services/language.h"

@@ -1,3 +1,4 @@
+// Reading the string table from the program's resources.
 #include "partora/services/languagetable.h"
 
 #include "partora/services/language.h"

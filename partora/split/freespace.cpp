@@ -1,3 +1,4 @@
+// The free-space rule and its report in both languages.
 #include "partora/split/freespace.h"
 
 #include "partora/services/language.h"

@@ -1,3 +1,4 @@
+// The piece size rules and the size box's completion.
 #include "partora/split/sizerules.h"
 
 #include "platform/rounding.h"

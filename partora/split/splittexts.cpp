@@ -1,3 +1,4 @@
+// The split job's texts in both languages.
 #include "partora/split/splittexts.h"
 
 #include "partora/services/language.h"

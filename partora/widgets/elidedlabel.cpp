@@ -1,3 +1,4 @@
+// Painting ElidedLabel's text, shortened in the middle when it does not fit.
 #include "partora/widgets/elidedlabel.h"
 
 #include <QPainter>

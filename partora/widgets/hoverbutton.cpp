@@ -1,3 +1,4 @@
+// The hover look of HoverButton.
 #include "partora/widgets/hoverbutton.h"
 
 #include <QEnterEvent>

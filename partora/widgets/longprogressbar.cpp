@@ -1,3 +1,4 @@
+// Scaling 64-bit progress to QProgressBar's int range.
 #include "partora/widgets/longprogressbar.h"
 
 #include <algorithm>

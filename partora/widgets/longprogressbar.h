@@ -13,8 +13,6 @@ public:
 
     void setLongRange(qint64 minimum, qint64 maximum);
     void setLongValue(qint64 value);
-    qint64 longMinimum() const { return m_minimum; }
-    qint64 longMaximum() const { return m_maximum; }
     qint64 longValue() const { return m_value; }
 
 private:

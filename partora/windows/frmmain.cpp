@@ -1,3 +1,4 @@
+// The main window: its controls, start-up, size box, clock and menu commands.
 #include "partora/windows/frmmain.h"
 
 #include "partora/services/helpfiles.h"

@@ -1,3 +1,4 @@
+// The help window on Qt Help, and the three ways the program opens it.
 #include "partora/windows/helpwindow.h"
 
 #include "partora/services/helpfiles.h"

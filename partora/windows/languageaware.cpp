@@ -1,3 +1,4 @@
+// ApplyLanguage over the main window and the secondary windows that exist.
 #include "partora/windows/languageaware.h"
 
 #include "partora/windows/frmmain.h"

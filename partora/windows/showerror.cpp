@@ -1,3 +1,4 @@
+// ShowError: the message box and the log line.
 #include "partora/windows/showerror.h"
 
 #include "partora/services/errortext.h"

@@ -1,3 +1,4 @@
+// The split job, step by step, and how it shows the writer's reports.
 #include "partora/windows/splitjob.h"
 
 #include "partora/services/language.h"

@@ -1,3 +1,4 @@
+// Handing the web and mail addresses to the desktop.
 #include "partora/windows/webandmail.h"
 
 #include "partora/services/addresses.h"

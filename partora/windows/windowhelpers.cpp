@@ -1,3 +1,4 @@
+// The window helpers the splitter's windows share.
 #include "partora/windows/windowhelpers.h"
 
 #include "partora/windows/frmmain.h"

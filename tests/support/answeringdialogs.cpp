@@ -1,3 +1,4 @@
+// The answering dialog service for tests.
 #include "tests/support/answeringdialogs.h"
 
 AnsweringDialogs::AnsweringDialogs()

@@ -505,6 +505,12 @@ void TestMainWindow::splittingTwiceReportsReplacedPieces()
                                           QStringLiteral("file ") + base + QStringLiteral("002 written "),
                                           QStringLiteral("Spliting is ready")}));
     QCOMPARE(readFile(base + QStringLiteral("001")) + readFile(base + QStringLiteral("002")), readFile(source));
+    const QString status = child<QPlainTextEdit>(*m_window, "txtStatus")->toPlainText();
+    for (const char *piece : {"001", "002"}) {
+        const QString name = base + QLatin1String(piece);
+        QVERIFY(status.contains(QStringLiteral("copy file to ") + name + QStringLiteral("\n\nfile ") + name
+                                + QStringLiteral(" deleted\n\nfile ") + name + QStringLiteral(" written \n\n")));
+    }
 }
 
 void TestMainWindow::sourceFilePickedInTheSplitFolderThenTheLastFile()
