@@ -81,6 +81,8 @@ private slots:
     void verticalCaptionRunsUpTheLeftEdge();
     void autoSize_data();
     void autoSize();
+    void autoSizeHeldBackBySizeLimits_data();
+    void autoSizeHeldBackBySizeLimits();
     void borderWithoutRedraw();
     void clickOpensTheLinkOnce();
     void doubleClickAddsDblClick();
@@ -366,6 +368,29 @@ void TestLumiframe::autoSize()
         QCOMPARE(label.size(), QSize(1, 17));
     // The image has followed the new size and shows the caption.
     QCOMPARE(label.surfaceImage().size(), label.size());
+}
+
+void TestLumiframe::autoSizeHeldBackBySizeLimits_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("shown") << true;
+}
+
+void TestLumiframe::autoSizeHeldBackBySizeLimits()
+{
+    QFETCH(bool, visible);
+    QWidget form;
+    Lumiframe label(&form);
+    label.setMinimumSize(250, 120);
+    label.resize(300, 150);
+    if (visible)
+        show(form);
+    label.setCaption(QStringLiteral("short"));
+    label.setAutoSize(true); // wants a smaller size than the minimum allows
+    QCOMPARE(label.size(), QSize(250, 120));
+    label.Refresh();
+    QCOMPARE(label.size(), QSize(250, 120));
 }
 
 void TestLumiframe::borderWithoutRedraw()
