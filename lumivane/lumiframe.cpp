@@ -266,8 +266,10 @@ void Lumiframe::applyBorderStyle()
 
 void Lumiframe::redraw()
 {
-    if (m_surface.size() != contentsRect().size())
-        m_surface = QImage(contentsRect().size(), QImage::Format_RGB32);
+    // A label smaller than its border has an empty client area.
+    const QSize clientSize = contentsRect().size().expandedTo(QSize(0, 0));
+    if (m_surface.size() != clientSize)
+        m_surface = QImage(clientSize, QImage::Format_RGB32);
     m_surface.fill(colorFromOleColor(ButtonFace, palette()));
     drawGradient(m_surface, rgbOleColor(m_startColor, palette()), rgbOleColor(m_endColor, palette()), m_direction);
     update();
