@@ -64,6 +64,8 @@ QList<QRgb> gradientLineColors(qint32 startColor, qint32 endColor, int lastLine)
 
 void drawGradient(QImage &image, qint32 startColor, qint32 endColor, int direction)
 {
+    if (image.isNull())
+        return; // an empty client area has no lines to draw
     Q_ASSERT(image.depth() == 32);
     const int width = image.width();
     const int height = image.height();
@@ -153,6 +155,8 @@ void alignCaptionBox(CaptionBox &box, int width, int height, int hAlignment, int
 void printCaption(QImage &image, const QString &caption, const QFont &font, int angleTenths,
                   QPointF origin, const QColor &color)
 {
+    if (image.isNull())
+        return; // an empty client area shows nothing
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(color);

@@ -266,8 +266,10 @@ void Lumiframe::applyBorderStyle()
 
 void Lumiframe::redraw()
 {
-    if (m_surface.size() != contentsRect().size())
-        m_surface = QImage(contentsRect().size(), QImage::Format_RGB32);
+    // A label smaller than its border has an empty client area.
+    const QSize clientSize = contentsRect().size().expandedTo(QSize(0, 0));
+    if (m_surface.size() != clientSize)
+        m_surface = QImage(clientSize, QImage::Format_RGB32);
     m_surface.fill(colorFromOleColor(ButtonFace, palette()));
     drawGradient(m_surface, rgbOleColor(m_startColor, palette()), rgbOleColor(m_endColor, palette()), m_direction);
     update();
@@ -282,14 +284,12 @@ void Lumiframe::redraw()
     if (m_autoSize) {
         const QSize fitting(int(roundHalfEven(box.fittingSize().width())),
                             int(roundHalfEven(box.fittingSize().height())));
-        if (fitting != size()) {
-            resize(fitting);
-            // A visible label has redrawn itself at the new size by now (a nested
-            // redraw); a hidden one gets its resize event only when shown, so it
-            // redraws now, the same way.
-            if (testAttribute(Qt::WA_PendingResizeEvent))
-                redraw();
-        }
+        const QSize before = size();
+        resize(fitting); // may be held back by the label's minimum or maximum size
+        // A visible label has redrawn itself at the new size by now (a nested redraw);
+        // a hidden one gets its resize event only when shown, so it redraws now.
+        if (size() != before && testAttribute(Qt::WA_PendingResizeEvent))
+            redraw();
     }
 
     alignCaptionBox(box, m_surface.width(), m_surface.height(), m_hAlignment, m_vAlignment);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -81,6 +82,10 @@ private slots:
     void verticalCaptionRunsUpTheLeftEdge();
     void autoSize_data();
     void autoSize();
+    void autoSizeHeldBackBySizeLimits_data();
+    void autoSizeHeldBackBySizeLimits();
+    void emptyClientAreaDrawsNothing_data();
+    void emptyClientAreaDrawsNothing();
     void borderWithoutRedraw();
     void clickOpensTheLinkOnce();
     void doubleClickAddsDblClick();
@@ -366,6 +371,53 @@ void TestLumiframe::autoSize()
         QCOMPARE(label.size(), QSize(1, 17));
     // The image has followed the new size and shows the caption.
     QCOMPARE(label.surfaceImage().size(), label.size());
+}
+
+void TestLumiframe::autoSizeHeldBackBySizeLimits_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("shown") << true;
+}
+
+void TestLumiframe::autoSizeHeldBackBySizeLimits()
+{
+    QFETCH(bool, visible);
+    QWidget form;
+    Lumiframe label(&form);
+    label.setMinimumSize(250, 120);
+    label.resize(300, 150);
+    if (visible)
+        show(form);
+    label.setCaption(QStringLiteral("short"));
+    label.setAutoSize(true); // wants a smaller size than the minimum allows
+    QCOMPARE(label.size(), QSize(250, 120));
+    label.Refresh();
+    QCOMPARE(label.size(), QSize(250, 120));
+}
+
+void TestLumiframe::emptyClientAreaDrawsNothing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("borderStyle");
+    QTest::newRow("0 x 0") << QSize(0, 0) << 0;
+    QTest::newRow("1 x 1 inside a border") << QSize(1, 1) << 1;
+    QTest::newRow("2 x 40 inside a border") << QSize(2, 40) << 1;
+}
+
+void TestLumiframe::emptyClientAreaDrawsNothing()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, borderStyle);
+    QWidget form;
+    Lumiframe label(&form);
+    label.setBorderStyle(Lumiframe::Veltrane_BorderStyle(borderStyle));
+    label.resize(size);
+    show(form);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    label.setEscapement(45);
+    label.Refresh();
+    QVERIFY(label.surfaceImage().isNull());
 }
 
 void TestLumiframe::borderWithoutRedraw()
