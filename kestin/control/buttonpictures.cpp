@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 // A raised (or pressed) button face in rect, in the 3-D colours of the palette.
@@ -66,24 +68,27 @@ void drawArrow(QPainter &p, int x, int y, bool up, const QColor &colour)
 
 } // namespace
 
-QPixmap buttonBitmap(int number, const QPalette &palette)
+QPixmap buttonBitmap(int number, const QPalette &palette, int height)
 {
+    height = std::max(height, ButtonHeight);
     const bool spin = number >= 1097 && number <= 1099;
     const bool known = spin || (number >= 1000 && number <= 1005);
     if (!known)
         return {};
-    QPixmap pixmap(spin ? 16 : 22, 19);
+    QPixmap pixmap(spin ? 16 : 22, height);
     QPainter p(&pixmap);
     if (spin) {
-        drawFace(p, QRect(0, 0, 16, 10), number == 1097, palette);
-        drawFace(p, QRect(0, 10, 16, 9), number == 1098, palette);
-        drawArrow(p, 7, 3, true, palette.color(QPalette::ButtonText));
-        drawArrow(p, 7, 15, false, palette.color(QPalette::ButtonText));
+        const int split = SpinSplit(height);
+        drawFace(p, QRect(0, 0, 16, split), number == 1097, palette);
+        drawFace(p, QRect(0, split, 16, height - split), number == 1098, palette);
+        drawArrow(p, 7, split / 2 - 1, true, palette.color(QPalette::ButtonText));
+        drawArrow(p, 7, split + (height - split) / 2 + 1, false, palette.color(QPalette::ButtonText));
         return pixmap;
     }
     const bool pressed = (number - 1000) % 2 == 1;
     drawFace(p, pixmap.rect().adjusted(0, 0, -1, -1), pressed, palette);
-    const QPoint offset = pressed ? QPoint(1, 1) : QPoint(0, 0);
+    // Glyphs are drawn for 19 pixels and centred in a higher button.
+    const QPoint offset = QPoint(0, (height - ButtonHeight) / 2) + (pressed ? QPoint(1, 1) : QPoint(0, 0));
     switch ((number - 1000) / 2) {
     case 0: drawCalendar(p, offset, palette); break;
     case 1: drawCalculator(p, offset, palette); break;

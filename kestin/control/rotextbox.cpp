@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace {
 
@@ -632,7 +633,7 @@ void roTextBox::SetupButton()
     if (m_format == Kestin::rsCounter) {
         m_buttonKind = 0;
         width = SpinButtonWidth;
-        picture = buttonBitmap(1099, palette());
+        picture = buttonBitmap(1099, palette(), height());
     } else {
         int kind = -1;
         switch (m_format) {
@@ -646,11 +647,11 @@ void roTextBox::SetupButton()
             if (!m_pictureUp.isNull() && !m_pictureDown.isNull())
                 picture = m_pictureUp;
             else if (m_buttonKind >= 0)
-                picture = buttonBitmap(1000 + m_buttonKind, palette());
+                picture = buttonBitmap(1000 + m_buttonKind, palette(), height());
         }
     }
     m_picture1->setPixmap(picture);
-    m_picture1->resize(width, picture.isNull() ? 19 : picture.height());
+    m_picture1->resize(width, picture.isNull() ? ButtonHeight : picture.height());
     m_picture1->setVisible(m_format == Kestin::rsCounter || (!picture.isNull() && m_showButton));
     layoutParts();
 }
@@ -696,7 +697,11 @@ void roTextBox::layoutParts()
 void roTextBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutParts();
+    // The built-in button pictures have the field's height.
+    if (event->oldSize().height() != height())
+        SetupButton();
+    else
+        layoutParts();
 }
 
 void roTextBox::DrawBorder(QPainter &painter)

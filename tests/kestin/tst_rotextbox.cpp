@@ -493,7 +493,7 @@ void TestRoTextBox::layoutMinimumSizes()
     QCOMPARE(box->txBase()->geometry(), QRect(3, 3, 75, 25));
     QWidget *button = box->findChild<QWidget *>(QStringLiteral("Picture1"));
     QVERIFY(button->isVisible());
-    QCOMPARE(button->geometry(), QRect(78, 0, 22, 19));
+    QCOMPARE(button->geometry(), QRect(78, 0, 22, 30)); // as high as the field
 
     // Times never show a button; counters always show the spin button.
     box->setFormat(Kestin::rsTime);
