@@ -166,6 +166,17 @@ void RegDocument::setValue(const QString &keyPath, const QString &name, const Us
     key.entries.append(Entry{name, value, {}});
 }
 
+void RegDocument::removeKey(const QString &keyPath)
+{
+    const QString path = keyPath.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
+    if (path.isEmpty())
+        return; // the root is not a key that can go
+    const QString subkeyPrefix = path + u'\\';
+    m_keys.removeIf([&](const Key &key) {
+        return sameName(key.path, path) || key.path.startsWith(subkeyPrefix, Qt::CaseInsensitive);
+    });
+}
+
 RegDocument::Key *RegDocument::findKey(const QString &path)
 {
     return const_cast<Key *>(std::as_const(*this).findKey(path));

@@ -21,6 +21,8 @@ public:
     // Nothing when the key or value is missing or of another kind.
     std::optional<UserStore::Value> value(const QString &keyPath, const QString &name) const;
     void setValue(const QString &keyPath, const QString &name, const UserStore::Value &value);
+    // Removes the key with all its values and subkeys; nothing happens when it is missing.
+    void removeKey(const QString &keyPath);
 
 private:
     struct Entry

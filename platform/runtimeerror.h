@@ -1,5 +1,6 @@
-// The error value that file operations hand to their callers: a classic run-time
-// error number and a German description that names the file concerned.
+// The error value that file operations (and the creation of a control by identifier)
+// hand to their callers: a classic run-time error number and a German description
+// that names the file or control concerned.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,7 @@ struct RuntimeError
         PermissionDenied = 70,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        CannotCreateObject = 429,
     };
 
     int number = 0;

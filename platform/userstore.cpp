@@ -59,6 +59,18 @@ std::optional<UserStore::Value> UserStore::read(const QString &keyPath, const QS
 
 bool UserStore::write(const QString &keyPath, const QString &name, const Value &value)
 {
+    return update([&](RegDocument &document) { document.setValue(keyPath, name, value); });
+}
+
+bool UserStore::removeKey(const QString &keyPath)
+{
+    if (!QFileInfo::exists(m_filePath))
+        return true; // nothing stored, so nothing to remove
+    return update([&](RegDocument &document) { document.removeKey(keyPath); });
+}
+
+bool UserStore::update(const std::function<void(RegDocument &)> &change)
+{
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
@@ -74,11 +86,16 @@ bool UserStore::write(const QString &keyPath, const QString &name, const Value &
         if (document.isDamaged() && !keepDamagedCopy(m_filePath))
             return false;
     }
-    document.setValue(keyPath, name, value);
+    change(document);
 
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(document.serialize());
+    const QByteArray content = document.serialize();
+    // A full disk shows as a short write with no error set: the old file must stay.
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

@@ -15,8 +15,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
+
+class RegDocument;
 
 class UserStore
 {
@@ -33,7 +36,14 @@ public:
     std::optional<Value> read(const QString &keyPath, const QString &name) const;
     // Creates the key and its parent keys as needed. False when the store could not be written.
     bool write(const QString &keyPath, const QString &name, const Value &value);
+    // Removes the key with all its values and subkeys. True when the key is gone
+    // afterwards (a missing key or store file included); false when the store could
+    // not be written.
+    bool removeKey(const QString &keyPath);
 
 private:
+    // Reads the file, applies change and writes it back, all under the lock.
+    bool update(const std::function<void(RegDocument &)> &change);
+
     QString m_filePath;
 };

@@ -44,7 +44,10 @@ private slots:
     void damagedFileIsKeptBeforeTheFirstWrite();
     void unknownKindsSurviveWrites();
     void unwritableFolderFailsQuietly();
+    void fullDiskKeepsTheStore();
     void twoProgramsWritingLoseNothing();
+    void removeKeyTakesSubkeysAndKeepsSiblings();
+    void removeKeyWithoutStoreCreatesNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -173,6 +176,19 @@ void TestUserStore::unwritableFolderFailsQuietly()
     QCOMPARE(UserStore(path).read(Key, QStringLiteral("KF")), UserStore::Value(qint32(1)));
 }
 
+void TestUserStore::fullDiskKeepsTheStore()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("small"));
+    TmpfsMount disk(folder, 64 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString path = folder + QStringLiteral("/user.reg");
+    QVERIFY(UserStore(path).write(Key, QStringLiteral("KF"), 1));
+    const QByteArray before = readFile(path);
+
+    QVERIFY(!UserStore(path).write(Key, QStringLiteral("Big"), QString(256 * 1024, u'x')));
+    QCOMPARE(readFile(path), before);
+}
+
 void TestUserStore::twoProgramsWritingLoseNothing()
 {
     constexpr int Count = 150;
@@ -190,6 +206,33 @@ void TestUserStore::twoProgramsWritingLoseNothing()
         QCOMPARE(store.read(Key, QStringLiteral("mine") + QString::number(i)), UserStore::Value(qint32(i)));
         QCOMPARE(store.read(Key, QStringLiteral("other") + QString::number(i)), UserStore::Value(qint32(i)));
     }
+}
+
+void TestUserStore::removeKeyTakesSubkeysAndKeepsSiblings()
+{
+    UserStore store(m_path);
+    const QString classes = QStringLiteral("Software\\Classes\\");
+    QVERIFY(store.write(classes + QStringLiteral("Lumivax.Lumiframe"), QStringLiteral("Library"), QStringLiteral("/a")));
+    QVERIFY(store.write(classes + QStringLiteral("Lumivax.Lumiframe\\Sub"), QStringLiteral("N"), 1));
+    QVERIFY(store.write(classes + QStringLiteral("Lumivax.LumiframeX"), QStringLiteral("Library"), QStringLiteral("/b")));
+
+    QVERIFY(store.removeKey(classes.toUpper() + QStringLiteral("lumivax.lumiframe")));
+    QCOMPARE(store.read(classes + QStringLiteral("Lumivax.Lumiframe"), QStringLiteral("Library")), std::nullopt);
+    QCOMPARE(store.read(classes + QStringLiteral("Lumivax.Lumiframe\\Sub"), QStringLiteral("N")), std::nullopt);
+    QCOMPARE(store.read(classes + QStringLiteral("Lumivax.LumiframeX"), QStringLiteral("Library")),
+             UserStore::Value(QStringLiteral("/b")));
+    const QByteArray content = readFile(m_path);
+    QVERIFY(!content.contains("Lumivax.Lumiframe]"));
+    QVERIFY(!content.contains("Lumivax.Lumiframe\\Sub]"));
+    QVERIFY(content.contains("[Software\\Classes]"));
+
+    QVERIFY(store.removeKey(classes + QStringLiteral("Lumivax.Lumiframe"))); // already gone
+}
+
+void TestUserStore::removeKeyWithoutStoreCreatesNothing()
+{
+    QVERIFY(UserStore(m_path).removeKey(QStringLiteral("Software\\Classes\\X")));
+    QVERIFY(!QFile::exists(m_path));
 }
 
 QTEST_GUILESS_MAIN(TestUserStore)

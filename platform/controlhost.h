@@ -1,0 +1,40 @@
+// The host side of control hosting: creates a control by its programmatic identifier
+// from the control library that provides it, loaded at run time.
+//
+// The library is the one registered for the identifier in the per-user store, when
+// that file still exists and lists the identifier; otherwise the first library in the
+// search folders whose plugin metadata lists it. A library, once loaded, stays loaded
+// for the rest of the run: its controls and their code may be referenced anywhere.
+#pragma once
+
+#include "platform/runtimeerror.h"
+#include "platform/userstore.h"
+
+#include <QString>
+#include <QStringList>
+
+class PropertyBag;
+class QWidget;
+
+class ControlHost
+{
+public:
+    explicit ControlHost(UserStore store = UserStore(), QStringList searchFolders = defaultSearchFolders());
+
+    // The program's folder, the "lib" folder beside it (../lib) and Qt's library paths.
+    static QStringList defaultSearchFolders();
+
+    // The path of the library that provides identifier, or empty when none does.
+    QString libraryPath(const QString &identifier) const;
+
+    // A new control of the given identifier, a child of parent. Its properties come
+    // from savedProperties when given (a saved control), else it gets its initial
+    // values (a newly placed control). Null when it cannot be created, with error
+    // (number 429) saying why.
+    QWidget *createControl(const QString &identifier, QWidget *parent,
+                           const PropertyBag *savedProperties = nullptr, RuntimeError *error = nullptr) const;
+
+private:
+    UserStore m_store;
+    QStringList m_searchFolders;
+};
