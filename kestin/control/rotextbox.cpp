@@ -262,15 +262,30 @@ ROTEXTBOX_SETTER(setWhatsThisHelpID, m_whatsThisHelpId, int, "WhatsThisHelpID")
 void roTextBox::setHelpFile(const QString &path)
 {
     m_helpFile = path;
-    setLibraryHelpFile(path);
+    if (ambientUserMode(this))
+        setLibraryHelpFile(path);
     announce("HelpFile");
 }
 
 void roTextBox::setEnabledFlag(bool enabled)
 {
     m_enabled = enabled;
-    setEnabled(enabled);
+    applyEnabled();
     announce("Enabled");
+}
+
+// On a form being designed the flag is only kept, so the field stays editable there.
+void roTextBox::applyEnabled()
+{
+    if (ambientUserMode(this))
+        setEnabled(m_enabled);
+}
+
+void roTextBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (ambientUserMode(this))
+        setLibraryHelpFile(m_helpFile);
 }
 
 void roTextBox::setShowButton(bool on)

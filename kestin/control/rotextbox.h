@@ -4,11 +4,13 @@
 // masks, and room for a button at its right edge. Properties are Qt properties named as
 // the hosts know them; events are signals whose arguments a connected host may change
 // (what it leaves in KeyCode or KeyAscii is what the control goes on with). Connect to
-// the key and mouse events with direct connections.
+// the key and mouse events with direct connections. A host keeps the control's
+// settings in a property bag (HostedControl).
 #pragma once
 
 #include "kestin/control/inputmask.h"
 #include "kestin/control/kestinenums.h"
+#include "platform/hostedcontrol.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -16,9 +18,10 @@
 class QLabel;
 class TextBase;
 
-class roTextBox : public QWidget
+class roTextBox : public QWidget, public HostedControl
 {
     Q_OBJECT
+    Q_INTERFACES(HostedControl)
     Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change USER true)
     Q_PROPERTY(Kestin::rsFormat Format READ Format WRITE setFormat)
     Q_PROPERTY(int Nachkomma READ Nachkomma WRITE setNachkomma)
@@ -164,6 +167,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // HostedControl: a new control starts from the defaults; a saved one takes its
+    // values as stored, without the setters' clamping and conversions.
+    void initProperties() override;
+    void readProperties(const PropertyBag &bag) override;
+    void writeProperties(PropertyBag &bag) const override;
+
 public slots:
     void Refresh();
     // True when the field holds a valid date or none; shows a message otherwise.
@@ -191,6 +200,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Key-down of the field: the mask keys and F1; KeyCode becomes 0 for consumed keys.
@@ -210,6 +220,7 @@ private:
     void applyAlignment();
     void applyColours();
     void applyPointer();
+    void applyEnabled();
     void SetupButton();
     void layoutParts();
     void DrawBorder(QPainter &painter);
