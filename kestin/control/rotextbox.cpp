@@ -15,6 +15,8 @@
 #include "platform/keycodes.h"
 #include "platform/twips.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -542,22 +544,36 @@ bool roTextBox::handleKeyEvent(QKeyEvent *event)
             || keyCode == VirtualKey::Up || keyCode == VirtualKey::Down))
         return true;
     const char16_t typed = typedCharacter(*event);
-    if (typed == 0)
-        return false;
-    short keyAscii = static_cast<short>(typed);
-    HandleKeyPress(keyAscii);
-    if (keyAscii == 0)
-        return true;
-    if (!MultiLine() && keyAscii == KeyAscii::Enter)
-        return true;
-    if (keyAscii != static_cast<short>(typed)) {
-        // The filter or the host chose another character: type that one instead.
-        const QChar replacement(static_cast<char16_t>(keyAscii));
-        if (replacement.isPrint())
-            m_txBase->insert(replacement);
+    if (typed != 0) {
+        short keyAscii = static_cast<short>(typed);
+        HandleKeyPress(keyAscii);
+        if (keyAscii == 0)
+            return true;
+        if (!MultiLine() && keyAscii == KeyAscii::Enter)
+            return true;
+        if (keyAscii != static_cast<short>(typed)) {
+            // The filter or the host chose another character: type that one instead.
+            const QChar replacement(static_cast<char16_t>(keyAscii));
+            if (replacement.isPrint())
+                m_txBase->insert(replacement);
+            return true;
+        }
+    }
+    if (event->matches(QKeySequence::Paste) && m_maxLength > 0 && !Locked()) {
+        pasteWithinMaxLength();
         return true;
     }
     return false;
+}
+
+// Pasting by key is limited by MaxLength like typing: what does not fit is left out.
+void roTextBox::pasteWithinMaxLength()
+{
+    const qsizetype room = m_maxLength - (Text().size() - SelLength());
+    QString pasted = QGuiApplication::clipboard()->text();
+    if (!MultiLine())
+        pasted = pasted.section(u'\n', 0, 0).remove(u'\r');
+    m_txBase->insert(pasted.left(std::max<qsizetype>(room, 0)));
 }
 
 // ---- mouse and focus ----

@@ -1,6 +1,7 @@
 // The inner field of the input control.
 #include "kestin/control/textbase.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -217,12 +218,16 @@ void TextBase::setPasswordCharacter(QChar character)
         auto *style = new PasswordStyle;
         style->setParent(this);
         m_passwordStyle = style;
-        m_line->setStyle(style);
     }
     static_cast<PasswordStyle *>(m_passwordStyle)->character = character;
-    // Switching the echo mode makes the editor read the character again.
-    m_line->setEchoMode(QLineEdit::Normal);
     m_line->setEchoMode(QLineEdit::Password);
+    // The editor reads its password character from its style when the style changes.
+    if (m_line->style() != m_passwordStyle) {
+        m_line->setStyle(m_passwordStyle);
+    } else {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(m_line, &styleChange);
+    }
 }
 
 void TextBase::setEditorCursor(const QCursor &cursor)

@@ -1,12 +1,15 @@
 // The roTextBox control on a real form, driven by real key and mouse events: the
 // character filter per format, leaving the field, masks, focus and selection, events
 // and their by-reference arguments, format and limit setters, layout.
+#include "kestin/control/aboutdialog.h"
 #include "kestin/control/datetimetext.h"
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
 #include "platform/dialogservice.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -87,6 +90,10 @@ private slots:
     void formatSetterAdjustsField();
     void minAndMaxSetters();
     void layoutMinimumSizes();
+    void mouseEventsAndClick();
+    void lockedPasswordAndPaste();
+    void sunkenFrame();
+    void aboutBox();
 };
 
 void TestRoTextBox::defaults()
@@ -502,6 +509,89 @@ void TestRoTextBox::layoutMinimumSizes()
     box->setFormat(Kestin::rsCounter);
     QVERIFY(button->isVisible());
     QCOMPARE(button->width(), 16);
+}
+
+void TestRoTextBox::mouseEventsAndClick()
+{
+    Form form;
+    form.box->setText(QStringLiteral("Hallo Welt"));
+    QStringList events;
+    connect(form.box, &roTextBox::MouseDown, form.box, [&](short &button, short &shift, float &, float &) {
+        events << QStringLiteral("down %1 %2").arg(button).arg(shift);
+    });
+    connect(form.box, &roTextBox::MouseUp, form.box, [&](short &button, short &, float &x, float &) {
+        events << QStringLiteral("up %1").arg(button);
+        QVERIFY(x > 0); // in twips
+    });
+    connect(form.box, &roTextBox::Click, form.box, [&] { events << QStringLiteral("click"); });
+    connect(form.box, &roTextBox::DblClick, form.box, [&] { events << QStringLiteral("double"); });
+    QWidget *surface = form.box->txBase()->mouseSurface();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 5));
+    QCOMPARE(events, (QStringList{"down 1 1", "up 1", "click"}));
+    events.clear();
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(20, 5));
+    QVERIFY(events.contains(QStringLiteral("double")));
+}
+
+void TestRoTextBox::lockedPasswordAndPaste()
+{
+    Form form;
+    form.box->setText(QStringLiteral("geheim"));
+    form.box->setPasswordChar(QStringLiteral("*"));
+    auto *line = qobject_cast<QLineEdit *>(form.editor());
+    QVERIFY(line);
+    QCOMPARE(line->displayText(), QStringLiteral("******"));
+    form.box->setPasswordChar(QString());
+    QCOMPARE(line->displayText(), QStringLiteral("geheim"));
+
+    form.box->setLocked(true);
+    form.box->setSelStart(6);
+    form.type(QStringLiteral("x"));
+    QCOMPARE(form.box->Text(), QStringLiteral("geheim"));
+    form.box->setLocked(false);
+
+    // Pasting by key fills the field up to its maximum length and no further.
+    form.box->setMaxLength(8);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    form.box->setSelStart(6);
+    form.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.box->Text(), QStringLiteral("geheim12"));
+}
+
+void TestRoTextBox::sunkenFrame()
+{
+    QWidget host;
+    auto *box = new roTextBox(&host);
+    box->setBackColor(0x0000FF00); // green, the frame's innermost line
+    box->resize(60, 21);
+    host.show();
+    const QImage frame = box->grab().toImage();
+    const QPalette &palette = box->palette();
+    const auto pixel = [&](int x, int y) { return frame.pixel(x, y); };
+    const int a = 59;
+    const int b = 20;
+    QCOMPARE(pixel(a, 0), palette.color(QPalette::Dark).rgb());      // top: button shadow
+    QCOMPARE(pixel(0, b), palette.color(QPalette::Dark).rgb());      // left: button shadow
+    QCOMPARE(pixel(a, b), palette.color(QPalette::Light).rgb());     // outer bottom right: highlight
+    QCOMPARE(pixel(1, 1), palette.color(QPalette::Shadow).rgb());    // 3-D dark shadow
+    QCOMPARE(pixel(2, 10), QColor(0, 255, 0).rgb());                 // back colour
+    QCOMPARE(pixel(a - 1, 10), palette.color(QPalette::Midlight).rgb()); // 3-D light
+    QCOMPARE(pixel(30, b - 1), palette.color(QPalette::Midlight).rgb());
+}
+
+void TestRoTextBox::aboutBox()
+{
+    AboutDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Info..."));
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("eMail:")));
+    QVERIFY(texts.contains(QStringLiteral("Internet:")));
+    QVERIFY(std::any_of(texts.begin(), texts.end(),
+                        [](const QString &text) { return text.startsWith(QStringLiteral("Version ")); }));
+    QCOMPARE(AboutDialog::linkTarget(QStringLiteral("a@b.example"), true), QStringLiteral("mailto:a@b.example"));
+    QCOMPARE(AboutDialog::linkTarget(QStringLiteral("www.b.example"), false), QStringLiteral("www.b.example"));
 }
 
 QTEST_MAIN(TestRoTextBox)
