@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,8 @@ roTextBox::roTextBox(QWidget *parent)
     });
     applyColours();
     applyAlignment();
+    setOLEDragMode(m_oleDragMode);
+    setOLEDropMode(m_oleDropMode);
     SetupButton();
 }
 
@@ -566,6 +569,21 @@ bool roTextBox::handleKeyEvent(QKeyEvent *event)
     return false;
 }
 
+// Text composed by an input method (dead keys, compose sequences) is typed character
+// by character through the same filter as keys; free text takes it as it comes.
+bool roTextBox::handleComposedText(QInputMethodEvent *event)
+{
+    if (effectiveFormat() == Kestin::rsText)
+        return false;
+    for (QChar character : event->commitString()) {
+        short keyAscii = static_cast<short>(character.unicode());
+        HandleKeyPress(keyAscii);
+        if (keyAscii != 0)
+            m_txBase->insert(QChar(static_cast<char16_t>(keyAscii)));
+    }
+    return true;
+}
+
 // Pasting by key is limited by MaxLength like typing: what does not fit is left out.
 void roTextBox::pasteWithinMaxLength()
 {
@@ -621,6 +639,8 @@ bool roTextBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return handleKeyEvent(static_cast<QKeyEvent *>(event));
+    case QEvent::InputMethod:
+        return handleComposedText(static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -209,6 +209,7 @@ private:
     // or when the control made the change itself.
     void HandleKeyPress(short &keyAscii);
     bool handleKeyEvent(QKeyEvent *event);
+    bool handleComposedText(QInputMethodEvent *event);
     void pasteWithinMaxLength();
     bool handleMouseEvent(QObject *watched, QMouseEvent *event);
     void leaveField();

@@ -1,5 +1,5 @@
 // A small host form with one roTextBox per input format, to try the control by hand
-// and to look at it.
+// and to look at it. "--buttons" shows the fields' buttons, "--about" the About box.
 #include "kestin/control/rotextbox.h"
 
 #include <QApplication>
@@ -42,5 +42,7 @@ int main(int argc, char *argv[])
     }
     form.resize(360, form.sizeHint().height());
     form.show();
+    if (app.arguments().contains(QStringLiteral("--about")))
+        QMetaObject::invokeMethod(form.findChild<roTextBox *>(), &roTextBox::ShowAboutBox, Qt::QueuedConnection);
     return app.exec();
 }

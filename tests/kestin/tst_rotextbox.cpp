@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -74,6 +75,7 @@ private slots:
     void defaults();
     void typedCharacters_data();
     void typedCharacters();
+    void composedTextIsFiltered();
     void hostChangesTypedCharacter();
     void maxLengthRefusesCharacters();
     void leavingTheField_data();
@@ -146,6 +148,25 @@ void TestRoTextBox::typedCharacters()
     form.type(keys);
     QCOMPARE(form.box->Text(), text);
     QCOMPARE(raised, keyPresses);
+}
+
+void TestRoTextBox::composedTextIsFiltered()
+{
+    Form form;
+    form.box->setFormat(Kestin::rsUser);
+    form.box->setMask(QStringLiteral("#?"));
+    form.box->setText(QString());
+    form.box->setSelStart(0);
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QStringLiteral("é1é")); // refused at "#", taken at "?"
+    QApplication::sendEvent(form.editor(), &composed);
+    QCOMPARE(form.box->Text(), QStringLiteral("1é"));
+
+    form.box->setFormat(Kestin::rsNumeric);
+    form.box->setText(QString());
+    composed.setCommitString(QStringLiteral("4é2"));
+    QApplication::sendEvent(form.editor(), &composed);
+    QCOMPARE(form.box->Text(), QStringLiteral("42"));
 }
 
 void TestRoTextBox::hostChangesTypedCharacter()
