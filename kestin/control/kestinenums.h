@@ -9,7 +9,9 @@ class Kestin
     Q_GADGET
 
 public:
-    enum rsFormat {
+    // With a fixed underlying type, so that a number a host sets is a value of the type
+    // even when it names no format; the setters refuse such numbers.
+    enum rsFormat : int {
         rsText = 0,
         rsCurrency = 1,
         rsDate = 2,
@@ -22,7 +24,7 @@ public:
     };
     Q_ENUM(rsFormat)
 
-    enum rsAlignment {
+    enum rsAlignment : int {
         rsLinks = 0,
         rsRechts = 1,
         rsZentriert = 2,

@@ -45,8 +45,14 @@ short mouseButtonCode(Qt::MouseButtons buttons)
 
 // The character a key event types, or 0 for keys that type none. Delete and Tab carry
 // control characters on some platforms but are keys, not characters, to the field.
+// Ctrl with a letter types the control character 1 to 26 on every platform, so the
+// format filter sees Ctrl+C, Ctrl+V and Ctrl+X alike everywhere.
 char16_t typedCharacter(const QKeyEvent &event)
 {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)
+        && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
     const QString text = event.text();
     if (text.size() != 1 || event.key() == Qt::Key_Delete || event.key() == Qt::Key_Tab
         || event.key() == Qt::Key_Backtab)
@@ -128,6 +134,10 @@ Kestin::rsFormat roTextBox::effectiveFormat() const
 
 void roTextBox::setFormat(Kestin::rsFormat format)
 {
+    // A number that names no format (from a host setting the property by number)
+    // changes nothing.
+    if (format < Kestin::rsText || format > Kestin::rsUser)
+        return;
     const Kestin::rsFormat previous = m_format;
     m_format = format;
     setInnerText(TextForNewFormat(Text(), previous, format, m_nachkomma, m_min));
@@ -190,7 +200,7 @@ void roTextBox::setMask(const QString &mask)
 
 void roTextBox::setAlignment(Kestin::rsAlignment alignment)
 {
-    if (alignment == m_alignment)
+    if (alignment == m_alignment || alignment < Kestin::rsLinks || alignment > Kestin::rsZentriert)
         return;
     m_alignment = IsRightAlignedFormat(m_format) ? Kestin::rsRechts : alignment;
     applyAlignment();
@@ -508,7 +518,9 @@ void roTextBox::HandleKeyPress(short &keyAscii)
             emit KeyPress(keyAscii);
             return;
         }
-        setInnerText(edit.text);
+        // A locked field is read-only to the user: the caret moves, the text stays.
+        if (!Locked())
+            setInnerText(edit.text);
         m_txBase->setCaret(edit.caret);
         keyAscii = 0;
         return;
@@ -557,7 +569,7 @@ bool roTextBox::handleKeyEvent(QKeyEvent *event)
         if (keyAscii != static_cast<short>(typed)) {
             // The filter or the host chose another character: type that one instead.
             const QChar replacement(static_cast<char16_t>(keyAscii));
-            if (replacement.isPrint())
+            if (replacement.isPrint() && !Locked())
                 m_txBase->insert(replacement);
             return true;
         }
@@ -578,15 +590,23 @@ bool roTextBox::handleComposedText(QInputMethodEvent *event)
     for (QChar character : event->commitString()) {
         short keyAscii = static_cast<short>(character.unicode());
         HandleKeyPress(keyAscii);
-        if (keyAscii != 0)
+        if (keyAscii != 0 && !Locked())
             m_txBase->insert(QChar(static_cast<char16_t>(keyAscii)));
     }
     return true;
 }
 
 // Pasting by key is limited by MaxLength like typing: what does not fit is left out.
+// Into a mask it is typed character by character, so the mask keeps its shape.
 void roTextBox::pasteWithinMaxLength()
 {
+    if (isMasked()) {
+        for (QChar character : QGuiApplication::clipboard()->text()) {
+            short keyAscii = static_cast<short>(character.unicode());
+            HandleKeyPress(keyAscii);
+        }
+        return;
+    }
     const qsizetype room = m_maxLength - (Text().size() - SelLength());
     QString pasted = QGuiApplication::clipboard()->text();
     if (!MultiLine())

@@ -319,16 +319,24 @@ void TestRoTextBox::maskTypedThrough()
     QCOMPARE(form.box->Text(), QStringLiteral("01.05.2001"));
     QCOMPARE(keyPresses, 0);
 
+    // Pasting into the mask types the characters one by one.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2412"));
+    form.box->setSelStart(0);
+    form.key(Qt::Key_V, Qt::ControlModifier); // Ctrl+V is no mask character: refused
+    QCOMPARE(form.box->Text(), QStringLiteral("01.05.2001"));
+    form.key(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.box->Text(), QStringLiteral("24.12.2001"));
+
     // A dot typed at a dot only moves the caret.
     form.box->setSelStart(2);
     form.type(QStringLiteral("."));
-    QCOMPARE(form.box->Text(), QStringLiteral("01.05.2001"));
+    QCOMPARE(form.box->Text(), QStringLiteral("24.12.2001"));
     QCOMPARE(form.box->SelStart(), 3);
 
     // Enter reaches the host as KeyPress, and adds nothing.
     form.key(Qt::Key_Return);
     QCOMPARE(keyPresses, 1);
-    QCOMPARE(form.box->Text(), QStringLiteral("01.05.2001"));
+    QCOMPARE(form.box->Text(), QStringLiteral("24.12.2001"));
 }
 
 void TestRoTextBox::maskBackspaceAndDelete()
@@ -478,6 +486,9 @@ void TestRoTextBox::formatSetterAdjustsField()
     QVERIFY(announced.contains(QStringLiteral("Format")));
     QVERIFY(announced.contains(QStringLiteral("Alignment")));
 
+    QVERIFY(box.setProperty("Format", 42)); // names no format: ignored
+    QCOMPARE(box.Format(), Kestin::rsDate);
+
     box.setNachkomma(9);
     QCOMPARE(box.Nachkomma(), 5);
     box.setNachkomma(-1);
@@ -565,10 +576,21 @@ void TestRoTextBox::lockedPasswordAndPaste()
     form.box->setPasswordChar(QString());
     QCOMPARE(line->displayText(), QStringLiteral("geheim"));
 
+    // Locked: nothing the user types changes the text, whichever way it would.
     form.box->setLocked(true);
     form.box->setSelStart(6);
     form.type(QStringLiteral("x"));
+    form.box->setAlwaysUpper(true);
+    form.type(QStringLiteral("x"));
     QCOMPARE(form.box->Text(), QStringLiteral("geheim"));
+    form.box->setFormat(Kestin::rsUser);
+    form.box->setMask(QStringLiteral("&&&&&&"));
+    form.box->setSelStart(0);
+    form.type(QStringLiteral("x"));
+    form.key(Qt::Key_Delete);
+    QCOMPARE(form.box->Text(), QStringLiteral("geheim"));
+    form.box->setFormat(Kestin::rsText);
+    form.box->setAlwaysUpper(false);
     form.box->setLocked(false);
 
     // Pasting by key fills the field up to its maximum length and no further.
