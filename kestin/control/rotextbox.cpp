@@ -704,27 +704,34 @@ void roTextBox::SetupButton()
     if (m_format == Kestin::rsCounter) {
         m_buttonKind = 0;
         width = SpinButtonWidth;
-        picture = buttonBitmap(1099, palette(), height());
-    } else {
-        int kind = -1;
+        picture = ButtonPicture();
+    } else if (m_showButton) {
         switch (m_format) {
-        case Kestin::rsText: case Kestin::rsNumeric: case Kestin::rsUser: kind = 4; break;
-        case Kestin::rsCurrency: kind = 2; break;
-        case Kestin::rsDate: case Kestin::rsDateShort: kind = 0; break;
-        default: break;
+        case Kestin::rsText: case Kestin::rsNumeric: case Kestin::rsUser: m_buttonKind = 4; break;
+        case Kestin::rsCurrency: m_buttonKind = 2; break;
+        case Kestin::rsDate: case Kestin::rsDateShort: m_buttonKind = 0; break;
+        default: m_buttonKind = -1; break;
         }
-        if (m_showButton) {
-            m_buttonKind = kind;
-            if (!m_pictureUp.isNull() && !m_pictureDown.isNull())
-                picture = m_pictureUp;
-            else if (m_buttonKind >= 0)
-                picture = buttonBitmap(1000 + m_buttonKind, palette(), height());
-        }
+        picture = ButtonPicture();
     }
     m_picture1->setPixmap(picture);
     m_picture1->resize(width, picture.isNull() ? ButtonHeight : picture.height());
     m_picture1->setVisible(m_format == Kestin::rsCounter || (!picture.isNull() && m_showButton));
     layoutParts();
+}
+
+// The button in its normal state: the spin button in a counter; no button for a kind
+// without a pop-up (times), even with own pictures; else the own pictures when both are
+// set, or the built-in picture of the kind.
+QPixmap roTextBox::ButtonPicture() const
+{
+    if (m_format == Kestin::rsCounter)
+        return buttonBitmap(1099, palette(), height());
+    if (m_buttonKind < 0)
+        return {};
+    if (!m_pictureUp.isNull() && !m_pictureDown.isNull())
+        return m_pictureUp;
+    return buttonBitmap(1000 + m_buttonKind, palette(), height());
 }
 
 int roTextBox::buttonAllowance() const

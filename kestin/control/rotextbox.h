@@ -224,6 +224,7 @@ private:
     void applyPointer();
     void applyEnabled();
     void SetupButton();
+    QPixmap ButtonPicture() const;
     void layoutParts();
     void DrawBorder(QPainter &painter);
     int minimumHeightPixels() const;

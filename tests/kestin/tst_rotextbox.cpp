@@ -534,13 +534,20 @@ void TestRoTextBox::layoutMinimumSizes()
     QVERIFY(button->isVisible());
     QCOMPARE(button->geometry(), QRect(78, 0, 22, 30)); // as high as the field
 
-    // Times never show a button; counters always show the spin button.
+    // Times never show a button, not even own pictures; counters always show the spin
+    // button and never own pictures.
+    QPixmap own(22, 19);
+    own.fill(Qt::red);
+    box->setPictureUp(own);
+    box->setPictureDown(own);
+    QCOMPARE(qobject_cast<QLabel *>(button)->pixmap().toImage(), own.toImage());
     box->setFormat(Kestin::rsTime);
     QVERIFY(!button->isVisible());
     box->setShowButton(false);
     box->setFormat(Kestin::rsCounter);
     QVERIFY(button->isVisible());
     QCOMPARE(button->width(), 16);
+    QVERIFY(qobject_cast<QLabel *>(button)->pixmap().toImage() != own.toImage());
 }
 
 void TestRoTextBox::mouseEventsAndClick()
