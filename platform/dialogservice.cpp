@@ -1,25 +1,72 @@
-// Message boxes, answerable by tests.
+// The standard dialog service: QMessageBox and QFileDialog.
 #include "platform/dialogservice.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
-MessageAnswerer &answerer()
+QMessageBox::Icon messageBoxIcon(DialogService::Icon icon)
 {
-    static MessageAnswerer instance;
-    return instance;
+    switch (icon) {
+    case DialogService::Icon::Information: return QMessageBox::Information;
+    case DialogService::Icon::Warning: return QMessageBox::Warning;
+    case DialogService::Icon::Critical: return QMessageBox::Critical;
+    case DialogService::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
 }
+
+class StandardDialogService : public DialogService
+{
+public:
+    void showMessage(QWidget *parent, const Message &message) override
+    {
+        QMessageBox box(messageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override
+    {
+        QFileDialog dialog(parent, request.title);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (request.initialFile.isEmpty()) {
+            dialog.setDirectory(request.initialFolder);
+        } else {
+            // A proposed file opens the dialog in its own folder with its name filled in.
+            const QFileInfo proposed(request.initialFile);
+            dialog.setDirectory(proposed.absolutePath());
+            dialog.selectFile(proposed.fileName());
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    }
+
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &initialFolder) override
+    {
+        const QString folder = QFileDialog::getExistingDirectory(parent, title, initialFolder);
+        if (folder.isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(folder);
+    }
+};
+
+DialogService *installedService = nullptr;
 
 } // namespace
 
-QMessageBox::StandardButton showMessage(const MessageRequest &request)
+DialogService &Dialogs()
 {
-    if (answerer())
-        return answerer()(request);
-    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    static StandardDialogService standard;
+    return installedService ? *installedService : standard;
 }
 
-void setMessageAnswerer(MessageAnswerer newAnswerer)
+void SetDialogService(DialogService *service)
 {
-    answerer() = std::move(newAnswerer);
+    installedService = service;
 }

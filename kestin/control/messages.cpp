@@ -3,6 +3,8 @@
 
 #include "platform/dialogservice.h"
 
+#include <QString>
+
 namespace {
 
 // The title of the library's own messages.
@@ -12,7 +14,8 @@ const QString LibraryTitle = QStringLiteral("Kestin");
 
 void showInvalidDateMessage(QWidget *parent)
 {
-    showMessage({parent, QMessageBox::Warning, QStringLiteral("Ungültiges Datum"),
+    Dialogs().showMessage(
+        parent, {DialogService::Icon::Warning, QStringLiteral("Ungültiges Datum"),
                  QStringLiteral("Sie haben ein ungültiges Datum angegeben...\n\n"
                                 "Das Datum muß im Format tt.mm.jjjj mit jeweils korrekten "
                                 "Eingaben für Tag und Monat eingegeben werden.")});
@@ -20,7 +23,8 @@ void showInvalidDateMessage(QWidget *parent)
 
 void showInvalidTimeMessage(QWidget *parent)
 {
-    showMessage({parent, QMessageBox::Warning, QStringLiteral("Ungültiges Zeit-Format"),
+    Dialogs().showMessage(
+        parent, {DialogService::Icon::Warning, QStringLiteral("Ungültiges Zeit-Format"),
                  QStringLiteral("Sie haben eine ungültige Uhrzeit angegeben...\n\n"
                                 "Die Uhrzeit muß im Format hh:mm mit jeweils korrekten "
                                 "Eingaben für Stunden und Minuten eingegeben werden.")});
@@ -28,7 +32,8 @@ void showInvalidTimeMessage(QWidget *parent)
 
 void showInvalidMaskMessage(QWidget *parent)
 {
-    showMessage({parent, QMessageBox::Critical, LibraryTitle,
+    Dialogs().showMessage(
+        parent, {DialogService::Icon::Critical, LibraryTitle,
                  QStringLiteral("Unzulässiger Eigenschaftswert für Mask-Eigenschaft.\n"
                                 "Es muß mindestens einmal das Zeichen & oder # für "
                                 "Benutzereingaben verwendet werden.")});

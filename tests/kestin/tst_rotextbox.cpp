@@ -51,18 +51,15 @@ struct Form
     }
 };
 
-// Records the messages the control shows and answers them with OK.
-struct MessageRecorder
+// Answers the messages the control shows and keeps them; no other dialog is expected.
+struct MessageRecorder : DialogService
 {
-    QList<MessageRequest> shown;
-    MessageRecorder()
-    {
-        setMessageAnswerer([this](const MessageRequest &request) {
-            shown.append(request);
-            return QMessageBox::Ok;
-        });
-    }
-    ~MessageRecorder() { setMessageAnswerer({}); }
+    QList<Message> shown;
+    MessageRecorder() { SetDialogService(this); }
+    ~MessageRecorder() override { SetDialogService(nullptr); }
+    void showMessage(QWidget *, const Message &message) override { shown.append(message); }
+    std::optional<QString> openFile(QWidget *, const OpenFileRequest &) override { return {}; }
+    std::optional<QString> chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
 } // namespace
@@ -400,7 +397,7 @@ void TestRoTextBox::maskSetter()
         QCOMPARE(form.box->Mask(), QStringLiteral("?\?-??"));
     }
     QCOMPARE(messages.shown.size(), 2);
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Critical);
+    QCOMPARE(messages.shown[0].icon, DialogService::Icon::Critical);
     QCOMPARE(messages.shown[0].text,
              QStringLiteral("Unzulässiger Eigenschaftswert für Mask-Eigenschaft.\n"
                             "Es muß mindestens einmal das Zeichen & oder # für Benutzereingaben "
@@ -443,7 +440,7 @@ void TestRoTextBox::checkDateAndTime()
     QVERIFY(!box.CheckDate()); // the completed "..yyyy" has day 0
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].title, QStringLiteral("Ungültiges Datum"));
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages.shown[0].icon, DialogService::Icon::Warning);
 
     box.setText(QStringLiteral("29.2"));
     const bool leapYear = DaysInMonth(2) == 29;
