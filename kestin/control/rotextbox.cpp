@@ -492,11 +492,11 @@ void roTextBox::HandleKeyDown(short &keyCode, short &shift)
             HandleKeyPress(backspace);
         }
         break;
-    case VirtualKey::F1: {
+    case VirtualKey::F1:
+        // Help is the host's: it hears of F1 with the key already consumed.
         keyCode = 0;
         emit KeyDown(keyCode, shift);
         break;
-    }
     default:
         break;
     }
