@@ -1,0 +1,12 @@
+// Whether a path names an existing file.
+#include "kestin/control/fileexists.h"
+
+#include <QFileInfo>
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}

@@ -1,0 +1,6 @@
+// Whether a path names an existing file (not a folder).
+#pragma once
+
+#include <QString>
+
+bool FileExists(const QString &path);

@@ -1,0 +1,226 @@
+// The rules of the input formats.
+#include "kestin/control/formatrules.h"
+
+#include "kestin/control/amounts.h"
+#include "kestin/control/datetimetext.h"
+#include "kestin/control/numbertext.h"
+#include "kestin/control/textvalue.h"
+#include "platform/rounding.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using F = Kestin::rsFormat;
+
+int ClampedMaxLength(F format, int maxLength)
+{
+    switch (format) {
+    case Kestin::rsCurrency:
+        return std::clamp(maxLength, 1, 12);
+    case Kestin::rsDate:
+        return 10;
+    case Kestin::rsDateShort:
+    case Kestin::rsTimeShort:
+        return 5;
+    case Kestin::rsTime:
+        return 8;
+    case Kestin::rsCounter:
+        return std::clamp(maxLength, 1, 6);
+    case Kestin::rsText:
+    case Kestin::rsNumeric:
+    case Kestin::rsUser:
+        break;
+    }
+    return maxLength;
+}
+
+bool IsRightAlignedFormat(F format)
+{
+    return format == Kestin::rsCurrency || format == Kestin::rsCounter;
+}
+
+bool IsUserNumber(const QString &text)
+{
+    bool ok = false;
+    QLocale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+namespace {
+
+QString yearText()
+{
+    return NumText(CurrentYear(), true);
+}
+
+// The time text after a format change to a time format: normalised when it is a
+// time, the template when it is not, left alone when it is empty (or "emptyToo").
+QString timeForNewFormat(const QString &text, const QString &emptyToo, const QString &templ)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed == emptyToo)
+        return text;
+    QString normal = text;
+    return NormZeit(normal) ? normal : templ;
+}
+
+} // namespace
+
+QString TextForNewFormat(const QString &text, F from, F to, int nachkomma, qint32 min)
+{
+    switch (to) {
+    case Kestin::rsCurrency:
+        return FormatBetrag(text, nachkomma);
+    case Kestin::rsDate:
+        if (from == Kestin::rsDateShort) {
+            const QString trimmed = text.trimmed();
+            if (!trimmed.isEmpty() && trimmed != u".")
+                return text + u'.' + yearText();
+        }
+        return from == Kestin::rsDate ? text : QStringLiteral("  .  .    ");
+    case Kestin::rsDateShort:
+        if (from == Kestin::rsDate)
+            return text.left(5);
+        return from == Kestin::rsDateShort ? text : QStringLiteral("  .  ");
+    case Kestin::rsNumeric:
+        return IsUserNumber(text) ? text : QString();
+    case Kestin::rsTime:
+        return timeForNewFormat(text, QString(), QStringLiteral("  :  :  "));
+    case Kestin::rsTimeShort:
+        return timeForNewFormat(text, QStringLiteral(":"), QStringLiteral("  :  "));
+    case Kestin::rsCounter:
+        return IsUserNumber(text) ? text : NumText(min, true);
+    case Kestin::rsText:
+    case Kestin::rsUser:
+        break;
+    }
+    return text;
+}
+
+bool IsRefusedAtMaxLength(char16_t character, bool hasSelection, int maxLength,
+                          qsizetype textLength)
+{
+    if (hasSelection || maxLength <= 0)
+        return false;
+    if (character == KeyAscii::Backspace || character == KeyAscii::Enter
+        || character == KeyAscii::Escape)
+        return false;
+    return textLength >= maxLength;
+}
+
+std::optional<char16_t> FilteredCharacter(F format, char16_t c, int nachkomma, bool alwaysUpper)
+{
+    const bool always = c == KeyAscii::Backspace || c == KeyAscii::Enter
+        || c == KeyAscii::Escape || c == u' ' || (c >= u'0' && c <= u'9');
+    if (format == Kestin::rsText || format == Kestin::rsUser)
+        return alwaysUpper ? QChar(c).toUpper().unicode() : c;
+    if (always)
+        return c;
+    switch (format) {
+    case Kestin::rsCurrency:
+        if (c == u'-')
+            return c;
+        if ((c == u',' || c == u'.') && nachkomma > 0)
+            return u',';
+        return std::nullopt;
+    case Kestin::rsDate:
+    case Kestin::rsDateShort:
+        if (c == u',' || c == u'.')
+            return u'.';
+        return std::nullopt;
+    case Kestin::rsNumeric:
+        return c == u'-' ? std::optional<char16_t>(c) : std::nullopt;
+    case Kestin::rsTime:
+    case Kestin::rsTimeShort:
+        if (c == u',' || c == u'.' || c == u':')
+            return u':';
+        return std::nullopt;
+    case Kestin::rsCounter:
+        if (c == u',' || c == u'-' || c == u'.')
+            return c;
+        return std::nullopt;
+    case Kestin::rsText:
+    case Kestin::rsUser:
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+QString counterOnLeaving(const QString &text, qint32 min, qint32 max)
+{
+    const double value = TextValue(text);
+    // A value beyond 32 bits is out of every counter range; it is brought into range
+    // like any other value above Max or below Min.
+    constexpr double lowest = std::numeric_limits<qint32>::min();
+    constexpr double highest = std::numeric_limits<qint32>::max();
+    qint64 v = static_cast<qint64>(roundHalfEvenTo<qint32>(std::clamp(value, lowest, highest)).value_or(0));
+    if (v > max)
+        v = max;
+    if (v < min)
+        v = min;
+    return static_cast<double>(v) != value ? NumText(v, true) : text;
+}
+
+} // namespace
+
+QString TextOnLeaving(F format, const QString &text, int nachkomma, qint32 min, qint32 max)
+{
+    const QString t = text.trimmed();
+    switch (format) {
+    case Kestin::rsText:
+    case Kestin::rsUser:
+        return text;
+    case Kestin::rsCurrency:
+        return FormatBetrag(t, nachkomma);
+    case Kestin::rsDate: {
+        QString date = t;
+        return NormDatum(date) ? date : text;
+    }
+    case Kestin::rsDateShort: {
+        if (t.isEmpty())
+            return text;
+        QString date = DateToCheck(format, text);
+        return NormDatum(date) ? date.left(5) : text;
+    }
+    case Kestin::rsNumeric:
+        return t;
+    case Kestin::rsTime:
+    case Kestin::rsTimeShort: {
+        QString time = t;
+        if (!NormZeit(time))
+            return text;
+        return format == Kestin::rsTime ? time : time.left(5);
+    }
+    case Kestin::rsCounter:
+        return counterOnLeaving(text, min, max);
+    }
+    return text;
+}
+
+QString DateToCheck(F format, const QString &text)
+{
+    QString t = text.trimmed();
+    if (format == Kestin::rsDateShort && !t.isEmpty()) {
+        if (t.contains(u'.'))
+            t += u'.';
+        t += yearText();
+    }
+    return t;
+}
+
+qint64 LargestNumberOfLength(int maxLength)
+{
+    if (maxLength <= 0)
+        return 0;
+    if (maxLength >= 18)
+        return std::numeric_limits<qint64>::max();
+    qint64 n = 1;
+    for (int i = 0; i < maxLength; ++i)
+        n *= 10;
+    return n - 1;
+}

@@ -1,0 +1,33 @@
+// The enumerations of the input control's interface: its input formats and the
+// alignments of its text, with the names hosts and property editors show.
+#pragma once
+
+#include <QObject>
+
+class Kestin
+{
+    Q_GADGET
+
+public:
+    // With a fixed underlying type, so that a number a host sets is a value of the type
+    // even when it names no format; the setters refuse such numbers.
+    enum rsFormat : int {
+        rsText = 0,
+        rsCurrency = 1,
+        rsDate = 2,
+        rsDateShort = 3,
+        rsNumeric = 4,
+        rsTime = 5,
+        rsTimeShort = 6,
+        rsCounter = 7,
+        rsUser = 8,
+    };
+    Q_ENUM(rsFormat)
+
+    enum rsAlignment : int {
+        rsLinks = 0,
+        rsRechts = 1,
+        rsZentriert = 2,
+    };
+    Q_ENUM(rsAlignment)
+};

@@ -1,0 +1,9 @@
+// The messages the input control shows where the user must act: an invalid date or
+// time, and a mask without a placeholder.
+#pragma once
+
+class QWidget;
+
+void showInvalidDateMessage(QWidget *parent);
+void showInvalidTimeMessage(QWidget *parent);
+void showInvalidMaskMessage(QWidget *parent);

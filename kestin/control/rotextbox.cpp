@@ -1,0 +1,833 @@
+// The input control roTextBox.
+#include "kestin/control/rotextbox.h"
+
+#include "kestin/control/aboutdialog.h"
+#include "kestin/control/buttonpictures.h"
+#include "kestin/control/datetimetext.h"
+#include "kestin/control/formatrules.h"
+#include "kestin/control/helpfile.h"
+#include "kestin/control/messages.h"
+#include "kestin/control/mousepointer.h"
+#include "kestin/control/numbertext.h"
+#include "kestin/control/olecolor.h"
+#include "kestin/control/textbase.h"
+#include "kestin/control/textvalue.h"
+#include "platform/keycodes.h"
+#include "platform/twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+constexpr int InnerOffset = 3; // txBase sits 3 pixels inside the frame
+constexpr int SpinButtonWidth = 16;
+constexpr int PopUpButtonWidth = 22;
+
+short mouseButtonCode(Qt::MouseButtons buttons)
+{
+    short code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+// The character a key event types, or 0 for keys that type none. Delete and Tab carry
+// control characters on some platforms but are keys, not characters, to the field.
+// Ctrl with a letter types the control character 1 to 26 on every platform, so the
+// format filter sees Ctrl+C, Ctrl+V and Ctrl+X alike everywhere.
+char16_t typedCharacter(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)
+        && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
+    const QString text = event.text();
+    if (text.size() != 1 || event.key() == Qt::Key_Delete || event.key() == Qt::Key_Tab
+        || event.key() == Qt::Key_Backtab)
+        return 0;
+    return text[0].unicode();
+}
+
+} // namespace
+
+roTextBox::roTextBox(QWidget *parent)
+    : QWidget(parent)
+    , m_txBase(new TextBase(this))
+    , m_picture1(new QLabel(this))
+    , m_backColor(OleColor::WindowBackground)
+    , m_foreColor(OleColor::WindowText)
+{
+    m_txBase->setObjectName(QStringLiteral("txBase"));
+    m_txBase->move(InnerOffset, InnerOffset);
+    m_txBase->setText(QStringLiteral("Text1"));
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setFocusPolicy(Qt::NoFocus);
+    m_picture1->hide();
+    setFocusProxy(m_txBase);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (QWidget *editor : m_txBase->editors())
+        editor->installEventFilter(this);
+    m_txBase->onFocusIn = [this](Qt::FocusReason reason) { arriveInField(reason); };
+    m_txBase->onFocusOut = [this](Qt::FocusReason reason) {
+        // Switching to another window or opening a menu does not leave the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leaveField();
+    };
+    connect(m_txBase, &TextBase::textChanged, this, [this] {
+        if (!m_noChangeEvent)
+            emit Change();
+    });
+    applyColours();
+    applyAlignment();
+    setOLEDragMode(m_oleDragMode);
+    setOLEDropMode(m_oleDropMode);
+    SetupButton();
+}
+
+roTextBox::~roTextBox() = default;
+
+void roTextBox::announce(const char *persistedName)
+{
+    emit propertyChanged(QString::fromUtf8(persistedName));
+}
+
+// ---- text and formats ----
+
+QString roTextBox::Text() const
+{
+    return m_txBase->text();
+}
+
+void roTextBox::setText(const QString &text)
+{
+    setInnerText(isMasked() ? m_mask.ApplyMask(text) : text);
+    announce("Text");
+}
+
+void roTextBox::setInnerText(const QString &text)
+{
+    m_txBase->setText(text);
+}
+
+bool roTextBox::isMasked() const
+{
+    return m_format == Kestin::rsUser && !m_mask.isEmpty();
+}
+
+Kestin::rsFormat roTextBox::effectiveFormat() const
+{
+    return m_format == Kestin::rsUser && m_mask.isEmpty() ? Kestin::rsText : m_format;
+}
+
+void roTextBox::setFormat(Kestin::rsFormat format)
+{
+    // A number that names no format (from a host setting the property by number)
+    // changes nothing.
+    if (format < Kestin::rsText || format > Kestin::rsUser)
+        return;
+    const Kestin::rsFormat previous = m_format;
+    m_format = format;
+    setInnerText(TextForNewFormat(Text(), previous, format, m_nachkomma, m_min));
+    m_maxLength = ClampedMaxLength(format, m_maxLength);
+    if (IsRightAlignedFormat(format)) {
+        m_alignment = Kestin::rsRechts;
+        applyAlignment();
+    } else {
+        setAlignment(Kestin::rsLinks);
+    }
+    announce("Format");
+    SetupButton();
+}
+
+void roTextBox::setNachkomma(int decimals)
+{
+    m_nachkomma = std::clamp(decimals, 0, 5);
+    announce("Nachkomma");
+}
+
+void roTextBox::setMaxLength(int maxLength)
+{
+    m_maxLength = ClampedMaxLength(m_format, maxLength);
+    announce("MaxLength");
+}
+
+void roTextBox::setMin(int min)
+{
+    m_min = min;
+    if (LargestNumberOfLength(m_maxLength) < min)
+        return;
+    if (min > TextValue(Text()))
+        setInnerText(NumText(min, true));
+    announce("Min");
+}
+
+void roTextBox::setMax(int max)
+{
+    m_max = max;
+    if (LargestNumberOfLength(m_maxLength) < max)
+        return;
+    if (max < TextValue(Text()))
+        setInnerText(NumText(max, true));
+    announce("Max");
+}
+
+void roTextBox::setMask(const QString &mask)
+{
+    if (!InputMask::isValidMask(mask)) {
+        showInvalidMaskMessage(this);
+        return;
+    }
+    m_mask = InputMask(mask);
+    announce("Mask");
+    if (m_format == Kestin::rsUser && mask.size() != m_maxLength) {
+        setMaxLength(static_cast<int>(mask.size()));
+        setText(Text());
+    }
+}
+
+void roTextBox::setAlignment(Kestin::rsAlignment alignment)
+{
+    if (alignment == m_alignment || alignment < Kestin::rsLinks || alignment > Kestin::rsZentriert)
+        return;
+    m_alignment = IsRightAlignedFormat(m_format) ? Kestin::rsRechts : alignment;
+    applyAlignment();
+    announce("Alignment");
+}
+
+void roTextBox::applyAlignment()
+{
+    switch (m_alignment) {
+    case Kestin::rsRechts: m_txBase->setAlignment(Qt::AlignRight); break;
+    case Kestin::rsZentriert: m_txBase->setAlignment(Qt::AlignHCenter); break;
+    case Kestin::rsLinks: m_txBase->setAlignment(Qt::AlignLeft); break;
+    }
+}
+
+bool roTextBox::CheckDate()
+{
+    QString date = DateToCheck(m_format, Text());
+    if (date.isEmpty() || NormDatum(date))
+        return true;
+    showInvalidDateMessage(this);
+    return false;
+}
+
+bool roTextBox::CheckTime()
+{
+    QString time = Text().trimmed();
+    if (time.isEmpty() || NormZeit(time))
+        return true;
+    showInvalidTimeMessage(this);
+    return false;
+}
+
+// ---- plain flags and texts ----
+
+bool roTextBox::MultiLine() const
+{
+    return m_txBase->isMultiLine();
+}
+
+void roTextBox::setMultiLine(bool multiLine)
+{
+    m_txBase->setMultiLine(multiLine);
+    setSizePolicy(QSizePolicy::Expanding, multiLine ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    applyColours();
+    applyPointer();
+    announce("MultiLine");
+}
+
+#define ROTEXTBOX_SETTER(Setter, member, Type, Name) \
+    void roTextBox::Setter(Type value)               \
+    {                                                \
+        member = value;                              \
+        announce(Name);                              \
+    }
+
+ROTEXTBOX_SETTER(setAutoSelect, m_autoSelect, bool, "AutoSelect")
+ROTEXTBOX_SETTER(setAlwaysUpper, m_alwaysUpper, bool, "AlwaysUpper")
+ROTEXTBOX_SETTER(setPopUpCalender, m_popUpCalender, bool, "PopUpCalender")
+ROTEXTBOX_SETTER(setPopUpCalculator, m_popUpCalculator, bool, "PopUpCalculator")
+ROTEXTBOX_SETTER(setPopUpFloskel, m_popUpFloskel, bool, "PopUpFloskel")
+ROTEXTBOX_SETTER(setFloskelFile, m_floskelFile, const QString &, "FloskelFile")
+ROTEXTBOX_SETTER(setFloskelReplace, m_floskelReplace, bool, "FloskelReplace")
+ROTEXTBOX_SETTER(setWaehrung, m_waehrung, const QString &, "Währung")
+ROTEXTBOX_SETTER(setEuroFaktor, m_euroFaktor, const QString &, "EuroFaktor")
+ROTEXTBOX_SETTER(setLinkTopic, m_linkTopic, const QString &, "LinkTopic")
+ROTEXTBOX_SETTER(setLinkItem, m_linkItem, const QString &, "LinkItem")
+ROTEXTBOX_SETTER(setLinkMode, m_linkMode, int, "LinkMode")
+ROTEXTBOX_SETTER(setLinkTimeout, m_linkTimeout, int, "LinkTimeout")
+ROTEXTBOX_SETTER(setWhatsThisHelpID, m_whatsThisHelpId, int, "WhatsThisHelpID")
+
+#undef ROTEXTBOX_SETTER
+
+void roTextBox::setHelpFile(const QString &path)
+{
+    m_helpFile = path;
+    if (ambientUserMode(this))
+        setLibraryHelpFile(path);
+    announce("HelpFile");
+}
+
+void roTextBox::setEnabledFlag(bool enabled)
+{
+    m_enabled = enabled;
+    applyEnabled();
+    announce("Enabled");
+}
+
+// On a form being designed the flag is only kept, so the field stays editable there.
+void roTextBox::applyEnabled()
+{
+    if (ambientUserMode(this))
+        setEnabled(m_enabled);
+}
+
+void roTextBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (ambientUserMode(this))
+        setLibraryHelpFile(m_helpFile);
+}
+
+void roTextBox::setShowButton(bool on)
+{
+    m_showButton = on;
+    announce("ShowButton");
+    SetupButton();
+}
+
+void roTextBox::setPictureUp(const QPixmap &picture)
+{
+    m_pictureUp = picture;
+    announce("PictureUp");
+    SetupButton();
+}
+
+void roTextBox::setPictureDown(const QPixmap &picture)
+{
+    m_pictureDown = picture;
+    announce("PictureDown");
+    SetupButton();
+}
+
+QString roTextBox::ToolTipButton() const
+{
+    return m_picture1->toolTip();
+}
+
+void roTextBox::setToolTipButton(const QString &toolTip)
+{
+    m_picture1->setToolTip(toolTip);
+    announce("ToolTipButton");
+}
+
+// ---- appearance of the inner field ----
+
+void roTextBox::setBackColor(uint oleColor)
+{
+    m_backColor = oleColor;
+    applyColours();
+    update(); // the frame's innermost line has the back colour
+    announce("BackColor");
+}
+
+void roTextBox::setForeColor(uint oleColor)
+{
+    m_foreColor = oleColor;
+    applyColours();
+    announce("ForeColor");
+}
+
+void roTextBox::applyColours()
+{
+    m_txBase->setColours(colorFromOle(m_backColor, palette()), colorFromOle(m_foreColor, palette()));
+}
+
+void roTextBox::setFontProperty(const QFont &font)
+{
+    setFont(font);
+    announce("Font");
+}
+
+void roTextBox::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    applyPointer();
+    announce("MousePointer");
+}
+
+void roTextBox::setMouseIcon(const QPixmap &icon)
+{
+    m_mouseIcon = icon;
+    applyPointer();
+    m_picture1->unsetCursor();
+    announce("MouseIcon");
+}
+
+void roTextBox::applyPointer()
+{
+    const std::optional<QCursor> cursor = cursorForMousePointer(m_mousePointer, m_mouseIcon);
+    m_txBase->setEditorCursor(cursor.value_or(QCursor(Qt::IBeamCursor)));
+}
+
+bool roTextBox::Locked() const
+{
+    return m_txBase->isReadOnly();
+}
+
+void roTextBox::setLocked(bool locked)
+{
+    m_txBase->setReadOnly(locked);
+    announce("Locked");
+}
+
+void roTextBox::setPasswordChar(const QString &character)
+{
+    m_passwordChar = character.left(1);
+    m_txBase->setPasswordCharacter(m_passwordChar.isEmpty() ? QChar() : m_passwordChar[0]);
+    announce("PasswordChar");
+}
+
+int roTextBox::SelStart() const
+{
+    return m_txBase->selectionStart();
+}
+
+void roTextBox::setSelStart(int start)
+{
+    m_txBase->setCaret(start);
+    announce("SelStart");
+}
+
+int roTextBox::SelLength() const
+{
+    return m_txBase->selectionLength();
+}
+
+void roTextBox::setSelLength(int length)
+{
+    m_txBase->setSelection(SelStart(), length);
+    announce("SelLength");
+}
+
+QString roTextBox::SelText() const
+{
+    return m_txBase->selectedText();
+}
+
+void roTextBox::setSelText(const QString &text)
+{
+    m_txBase->insert(text);
+    announce("SelText");
+}
+
+void roTextBox::setOLEDragMode(int mode)
+{
+    m_oleDragMode = mode;
+    for (QWidget *editor : m_txBase->editors())
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setDragEnabled(mode == 1);
+    announce("OLEDragMode");
+}
+
+void roTextBox::setOLEDropMode(int mode)
+{
+    m_oleDropMode = mode;
+    for (QWidget *editor : m_txBase->editors())
+        editor->setAcceptDrops(mode != 0);
+    announce("OLEDropMode");
+}
+
+qulonglong roTextBox::hwnd() const
+{
+    return static_cast<qulonglong>(m_txBase->editor()->effectiveWinId());
+}
+
+void roTextBox::Refresh()
+{
+    m_txBase->editor()->update();
+    update();
+}
+
+void roTextBox::ShowAboutBox()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+// ---- keys ----
+
+void roTextBox::HandleKeyDown(short &keyCode, short &shift)
+{
+    switch (keyCode) {
+    case VirtualKey::Left:
+    case VirtualKey::Right:
+        if (shift == 0 && isMasked()) {
+            const int caret = SelStart();
+            m_txBase->setCaret(keyCode == VirtualKey::Left ? m_mask.PrevMaskPos(caret)
+                                                           : m_mask.NextMaskPos(caret, Text().size()));
+            keyCode = 0;
+        }
+        break;
+    case VirtualKey::Delete:
+        if (isMasked()) {
+            keyCode = 0;
+            if (SelLength() == 0)
+                m_txBase->setCaret(SelStart() + 1);
+            short backspace = KeyAscii::Backspace;
+            HandleKeyPress(backspace);
+        }
+        break;
+    case VirtualKey::F1:
+        // Help is the host's: it hears of F1 with the key already consumed.
+        keyCode = 0;
+        emit KeyDown(keyCode, shift);
+        break;
+    default:
+        break;
+    }
+    if (keyCode != 0)
+        emit KeyDown(keyCode, shift);
+}
+
+void roTextBox::HandleKeyPress(short &keyAscii)
+{
+    const auto character = static_cast<char16_t>(keyAscii);
+    if (isMasked()) {
+        const InputMask::Edit edit =
+            m_mask.type(Text(), SelStart(), SelLength(), character, m_alwaysUpper);
+        if (!edit.accepted) {
+            keyAscii = 0;
+            return;
+        }
+        if (edit.passOn) {
+            emit KeyPress(keyAscii);
+            return;
+        }
+        // A locked field is read-only to the user: the caret moves, the text stays.
+        if (!Locked())
+            setInnerText(edit.text);
+        m_txBase->setCaret(edit.caret);
+        keyAscii = 0;
+        return;
+    }
+    if (IsRefusedAtMaxLength(character, SelLength() > 0, m_maxLength, Text().size())) {
+        keyAscii = 0;
+        return;
+    }
+    const std::optional<char16_t> accepted =
+        FilteredCharacter(effectiveFormat(), character, m_nachkomma, m_alwaysUpper);
+    if (!accepted) {
+        keyAscii = 0;
+        return;
+    }
+    keyAscii = static_cast<short>(*accepted);
+    emit KeyPress(keyAscii);
+}
+
+// Returns true when the event must not reach the editor.
+bool roTextBox::handleKeyEvent(QKeyEvent *event)
+{
+    short keyCode = static_cast<short>(virtualKeyCode(*event));
+    short shift = static_cast<short>(shiftMask(*event));
+    if (event->type() == QEvent::KeyRelease) {
+        emit KeyUp(keyCode, shift);
+        return false;
+    }
+    // Keys without a code (symbols of other layouts) raise no KeyDown and are typed.
+    if (keyCode != 0) {
+        HandleKeyDown(keyCode, shift);
+        if (keyCode == 0)
+            return true;
+    }
+    if (!MultiLine()
+        && (keyCode == VirtualKey::Prior || keyCode == VirtualKey::Next
+            || keyCode == VirtualKey::Up || keyCode == VirtualKey::Down))
+        return true;
+    const char16_t typed = typedCharacter(*event);
+    if (typed != 0) {
+        short keyAscii = static_cast<short>(typed);
+        HandleKeyPress(keyAscii);
+        if (keyAscii == 0)
+            return true;
+        if (!MultiLine() && keyAscii == KeyAscii::Enter)
+            return true;
+        if (keyAscii != static_cast<short>(typed)) {
+            // The filter or the host chose another character: type that one instead.
+            const QChar replacement(static_cast<char16_t>(keyAscii));
+            if (replacement.isPrint() && !Locked())
+                m_txBase->insert(replacement);
+            return true;
+        }
+    }
+    if (event->matches(QKeySequence::Paste) && m_maxLength > 0 && !Locked()) {
+        pasteWithinMaxLength();
+        return true;
+    }
+    return false;
+}
+
+// Text composed by an input method (dead keys, compose sequences) is typed character
+// by character through the same filter as keys; free text takes it as it comes.
+bool roTextBox::handleComposedText(QInputMethodEvent *event)
+{
+    if (effectiveFormat() == Kestin::rsText)
+        return false;
+    for (QChar character : event->commitString()) {
+        short keyAscii = static_cast<short>(character.unicode());
+        HandleKeyPress(keyAscii);
+        if (keyAscii != 0 && !Locked())
+            m_txBase->insert(QChar(static_cast<char16_t>(keyAscii)));
+    }
+    return true;
+}
+
+// Pasting by key is limited by MaxLength like typing: what does not fit is left out.
+// Into a mask it is typed character by character, so the mask keeps its shape.
+void roTextBox::pasteWithinMaxLength()
+{
+    if (isMasked()) {
+        for (QChar character : QGuiApplication::clipboard()->text()) {
+            short keyAscii = static_cast<short>(character.unicode());
+            HandleKeyPress(keyAscii);
+        }
+        return;
+    }
+    const qsizetype room = m_maxLength - (Text().size() - SelLength());
+    QString pasted = QGuiApplication::clipboard()->text();
+    if (!MultiLine())
+        pasted = pasted.section(u'\n', 0, 0).remove(u'\r');
+    m_txBase->insert(pasted.left(std::max<qsizetype>(room, 0)));
+}
+
+// ---- mouse and focus ----
+
+bool roTextBox::handleMouseEvent(QObject *watched, QMouseEvent *event)
+{
+    const QPointF twips(pixelsToTwips(qRound(event->position().x())),
+                        pixelsToTwips(qRound(event->position().y())));
+    short button = mouseButtonCode(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
+    short shift = static_cast<short>(shiftMask(event->modifiers()));
+    float x = static_cast<float>(twips.x());
+    float y = static_cast<float>(twips.y());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_mouseFocus = true;
+        emit MouseDown(button, shift, x, y);
+        return false;
+    case QEvent::MouseMove:
+        if (m_txBase->editor()->toolTip() != toolTip())
+            m_txBase->editor()->setToolTip(toolTip());
+        emit MouseMove(button, shift, x, y);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        // The editor finishes its selection first; Click reports the one it made.
+        static_cast<QObject *>(watched)->event(event);
+        m_mouseFocus = false;
+        emit MouseUp(button, shift, x, y);
+        m_savedSelStart = SelStart();
+        m_savedSelLength = SelLength();
+        emit Click();
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        static_cast<QObject *>(watched)->event(event);
+        emit DblClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool roTextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return handleKeyEvent(static_cast<QKeyEvent *>(event));
+    case QEvent::InputMethod:
+        return handleComposedText(static_cast<QInputMethodEvent *>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (watched == m_txBase->mouseSurface())
+            return handleMouseEvent(watched, static_cast<QMouseEvent *>(event));
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void roTextBox::arriveInField(Qt::FocusReason reason)
+{
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (!byKeyboard || m_mouseFocus)
+        return;
+    if (m_autoSelect)
+        m_txBase->setSelection(0, static_cast<int>(Text().size()));
+    else
+        m_txBase->setCaret(SelStart() + SelLength());
+}
+
+void roTextBox::leaveField()
+{
+    m_noChangeEvent = true;
+    const QString current = Text();
+    const QString normal = TextOnLeaving(effectiveFormat(), current, m_nachkomma, m_min, m_max);
+    if (normal != current)
+        setInnerText(normal);
+    m_noChangeEvent = false;
+}
+
+// ---- button, layout and frame ----
+
+void roTextBox::SetupButton()
+{
+    int width = PopUpButtonWidth;
+    QPixmap picture;
+    if (m_format == Kestin::rsCounter) {
+        m_buttonKind = 0;
+        width = SpinButtonWidth;
+        picture = ButtonPicture();
+    } else if (m_showButton) {
+        switch (m_format) {
+        case Kestin::rsText: case Kestin::rsNumeric: case Kestin::rsUser: m_buttonKind = 4; break;
+        case Kestin::rsCurrency: m_buttonKind = 2; break;
+        case Kestin::rsDate: case Kestin::rsDateShort: m_buttonKind = 0; break;
+        default: m_buttonKind = -1; break;
+        }
+        picture = ButtonPicture();
+    }
+    m_picture1->setPixmap(picture);
+    m_picture1->resize(width, picture.isNull() ? ButtonHeight : picture.height());
+    m_picture1->setVisible(m_format == Kestin::rsCounter || (!picture.isNull() && m_showButton));
+    layoutParts();
+}
+
+// The button in its normal state: the spin button in a counter; no button for a kind
+// without a pop-up (times), even with own pictures; else the own pictures when both are
+// set, or the built-in picture of the kind.
+QPixmap roTextBox::ButtonPicture() const
+{
+    if (m_format == Kestin::rsCounter)
+        return buttonBitmap(1099, palette(), height());
+    if (m_buttonKind < 0)
+        return {};
+    if (!m_pictureUp.isNull() && !m_pictureDown.isNull())
+        return m_pictureUp;
+    return buttonBitmap(1000 + m_buttonKind, palette(), height());
+}
+
+int roTextBox::buttonAllowance() const
+{
+    const bool shown = m_format == Kestin::rsCounter || (m_showButton && !m_picture1->pixmap().isNull());
+    return shown ? m_picture1->width() - 2 : 0;
+}
+
+int roTextBox::minimumHeightPixels() const
+{
+    return twipsToPixels(285);
+}
+
+int roTextBox::minimumWidthPixels() const
+{
+    return twipsToPixels(105) + buttonAllowance();
+}
+
+void roTextBox::layoutParts()
+{
+    if (m_inResize)
+        return;
+    m_inResize = true;
+    const int c = buttonAllowance();
+    const int minWidth = minimumWidthPixels();
+    const int minHeight = minimumHeightPixels();
+    if (width() < minWidth || height() < minHeight) {
+        const QSize enlarged(std::max(width(), minWidth), std::max(height(), minHeight));
+        m_txBase->setGeometry(InnerOffset, InnerOffset, enlarged.width() - 5, enlarged.height() - 5);
+        resize(enlarged);
+    } else {
+        m_txBase->setGeometry(InnerOffset, InnerOffset, width() - c - 5, height() - 5);
+        m_picture1->move(width() - m_picture1->width(), 0);
+    }
+    update();
+    m_inResize = false;
+    m_txBase->raise();
+    m_picture1->raise();
+}
+
+void roTextBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The built-in button pictures have the field's height.
+    if (event->oldSize().height() != height())
+        SetupButton();
+    else
+        layoutParts();
+}
+
+void roTextBox::DrawBorder(QPainter &painter)
+{
+    const int a = width() - 1;
+    const int b = height() - 1;
+    const QPalette &pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Window));
+    painter.setPen(colorFromOle(OleColor::Highlight3D, pal));
+    painter.drawRect(0, 0, a, b);
+    painter.setPen(colorFromOle(OleColor::ButtonShadow, pal));
+    painter.drawLine(0, 0, a, 0);
+    painter.drawLine(0, 1, 0, b);
+    painter.setPen(colorFromOle(OleColor::DarkShadow3D, pal));
+    painter.drawLine(1, 1, a - 1, 1);
+    painter.drawLine(1, 2, 1, b - 1);
+    painter.setPen(colorFromOle(m_backColor, pal));
+    painter.drawLine(2, 2, a - 1, 2);
+    painter.drawLine(2, 2, 2, b - 1);
+    // The inner field does not reach the right and bottom lines; fill behind it too.
+    painter.fillRect(QRect(3, 3, a - 3, b - 3), colorFromOle(m_backColor, pal));
+    painter.setPen(colorFromOle(OleColor::Light3D, pal));
+    painter.drawLine(1, b - 1, a - 1, b - 1);
+    painter.drawLine(a - 1, 1, a - 1, b - 1);
+}
+
+void roTextBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    DrawBorder(painter);
+}
+
+void roTextBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours();
+        SetupButton();
+    }
+}
+
+QSize roTextBox::sizeHint() const
+{
+    const int height = std::max(minimumHeightPixels(), m_txBase->sizeHint().height() + 5);
+    return {120 + buttonAllowance(), MultiLine() ? height * 3 : height};
+}
+
+QSize roTextBox::minimumSizeHint() const
+{
+    return {minimumWidthPixels(), std::max(minimumHeightPixels(), m_txBase->sizeHint().height() + 5)};
+}

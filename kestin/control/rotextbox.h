@@ -1,0 +1,279 @@
+// roTextBox: the input field that a host form places instead of a plain text box. One
+// text field (txBase) in a drawn sunken frame, with an input format that decides which
+// typed keys it accepts and how its text is completed when the field is left, user
+// masks, and room for a button at its right edge. Properties are Qt properties named as
+// the hosts know them; events are signals whose arguments a connected host may change
+// (what it leaves in KeyCode or KeyAscii is what the control goes on with). Connect to
+// the key and mouse events with direct connections. A host keeps the control's
+// settings in a property bag (HostedControl).
+#pragma once
+
+#include "kestin/control/inputmask.h"
+#include "kestin/control/kestinenums.h"
+#include "platform/hostedcontrol.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class TextBase;
+
+class roTextBox : public QWidget, public HostedControl
+{
+    Q_OBJECT
+    Q_INTERFACES(HostedControl)
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change USER true)
+    Q_PROPERTY(Kestin::rsFormat Format READ Format WRITE setFormat)
+    Q_PROPERTY(int Nachkomma READ Nachkomma WRITE setNachkomma)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
+    Q_PROPERTY(int Min READ Min WRITE setMin)
+    Q_PROPERTY(int Max READ Max WRITE setMax)
+    Q_PROPERTY(QString Mask READ Mask WRITE setMask)
+    Q_PROPERTY(Kestin::rsAlignment Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(bool MultiLine READ MultiLine WRITE setMultiLine)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    Q_PROPERTY(bool AlwaysUpper READ AlwaysUpper WRITE setAlwaysUpper)
+    Q_PROPERTY(bool PopUpCalender READ PopUpCalender WRITE setPopUpCalender)
+    Q_PROPERTY(bool PopUpCalculator READ PopUpCalculator WRITE setPopUpCalculator)
+    Q_PROPERTY(bool PopUpFloskel READ PopUpFloskel WRITE setPopUpFloskel)
+    Q_PROPERTY(QString FloskelFile READ FloskelFile WRITE setFloskelFile)
+    Q_PROPERTY(bool FloskelReplace READ FloskelReplace WRITE setFloskelReplace)
+    Q_PROPERTY(QString Waehrung READ Waehrung WRITE setWaehrung)
+    Q_PROPERTY(QString EuroFaktor READ EuroFaktor WRITE setEuroFaktor)
+    Q_PROPERTY(bool ShowButton READ ShowButton WRITE setShowButton)
+    Q_PROPERTY(QPixmap PictureUp READ PictureUp WRITE setPictureUp)
+    Q_PROPERTY(QPixmap PictureDown READ PictureDown WRITE setPictureDown)
+    Q_PROPERTY(QString ToolTipButton READ ToolTipButton WRITE setToolTipButton)
+    Q_PROPERTY(QString HelpFile READ HelpFile WRITE setHelpFile)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledFlag)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(QFont Font READ font WRITE setFontProperty)
+    Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar)
+    Q_PROPERTY(int SelStart READ SelStart WRITE setSelStart STORED false)
+    Q_PROPERTY(int SelLength READ SelLength WRITE setSelLength STORED false)
+    Q_PROPERTY(QString SelText READ SelText WRITE setSelText STORED false)
+    Q_PROPERTY(QString LinkTopic READ LinkTopic WRITE setLinkTopic)
+    Q_PROPERTY(QString LinkItem READ LinkItem WRITE setLinkItem)
+    Q_PROPERTY(int LinkMode READ LinkMode WRITE setLinkMode)
+    Q_PROPERTY(int LinkTimeout READ LinkTimeout WRITE setLinkTimeout)
+    Q_PROPERTY(int WhatsThisHelpID READ WhatsThisHelpID WRITE setWhatsThisHelpID)
+    Q_PROPERTY(int OLEDragMode READ OLEDragMode WRITE setOLEDragMode)
+    Q_PROPERTY(int OLEDropMode READ OLEDropMode WRITE setOLEDropMode)
+    Q_PROPERTY(qulonglong hwnd READ hwnd STORED false)
+    Q_PROPERTY(int BorderStyle READ BorderStyle STORED false)
+    Q_PROPERTY(int ScrollBars READ ScrollBars STORED false)
+    Q_PROPERTY(bool HideSelection READ HideSelection STORED false)
+    Q_PROPERTY(int Appearance READ Appearance STORED false)
+
+public:
+    explicit roTextBox(QWidget *parent = nullptr);
+    ~roTextBox() override;
+
+    QString Text() const;
+    void setText(const QString &text);
+    Kestin::rsFormat Format() const { return m_format; }
+    void setFormat(Kestin::rsFormat format);
+    int Nachkomma() const { return m_nachkomma; }
+    void setNachkomma(int decimals);
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength);
+    int Min() const { return m_min; }
+    void setMin(int min);
+    int Max() const { return m_max; }
+    void setMax(int max);
+    QString Mask() const { return m_mask.mask(); }
+    void setMask(const QString &mask);
+    Kestin::rsAlignment Alignment() const { return m_alignment; }
+    void setAlignment(Kestin::rsAlignment alignment);
+    bool MultiLine() const;
+    void setMultiLine(bool multiLine);
+    bool AutoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool on);
+    bool AlwaysUpper() const { return m_alwaysUpper; }
+    void setAlwaysUpper(bool on);
+    bool PopUpCalender() const { return m_popUpCalender; }
+    void setPopUpCalender(bool on);
+    bool PopUpCalculator() const { return m_popUpCalculator; }
+    void setPopUpCalculator(bool on);
+    bool PopUpFloskel() const { return m_popUpFloskel; }
+    void setPopUpFloskel(bool on);
+    QString FloskelFile() const { return m_floskelFile; }
+    void setFloskelFile(const QString &path);
+    bool FloskelReplace() const { return m_floskelReplace; }
+    void setFloskelReplace(bool on);
+    // The currency label "Währung" handed to the calculator.
+    QString Waehrung() const { return m_waehrung; }
+    void setWaehrung(const QString &currency);
+    QString EuroFaktor() const { return m_euroFaktor; }
+    void setEuroFaktor(const QString &factor);
+    bool ShowButton() const { return m_showButton; }
+    void setShowButton(bool on);
+    QPixmap PictureUp() const { return m_pictureUp; }
+    void setPictureUp(const QPixmap &picture);
+    QPixmap PictureDown() const { return m_pictureDown; }
+    void setPictureDown(const QPixmap &picture);
+    QString ToolTipButton() const;
+    void setToolTipButton(const QString &toolTip);
+    QString HelpFile() const { return m_helpFile; }
+    void setHelpFile(const QString &path);
+    bool Enabled() const { return m_enabled; }
+    void setEnabledFlag(bool enabled);
+    uint BackColor() const { return m_backColor; }
+    void setBackColor(uint oleColor);
+    uint ForeColor() const { return m_foreColor; }
+    void setForeColor(uint oleColor);
+    void setFontProperty(const QFont &font);
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    QPixmap MouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const QPixmap &icon);
+    bool Locked() const;
+    void setLocked(bool locked);
+    QString PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(const QString &character);
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString &text);
+    QString LinkTopic() const { return m_linkTopic; }
+    void setLinkTopic(const QString &topic);
+    QString LinkItem() const { return m_linkItem; }
+    void setLinkItem(const QString &item);
+    int LinkMode() const { return m_linkMode; }
+    void setLinkMode(int mode);
+    int LinkTimeout() const { return m_linkTimeout; }
+    void setLinkTimeout(int timeout);
+    int WhatsThisHelpID() const { return m_whatsThisHelpId; }
+    void setWhatsThisHelpID(int id);
+    int OLEDragMode() const { return m_oleDragMode; }
+    void setOLEDragMode(int mode);
+    int OLEDropMode() const { return m_oleDropMode; }
+    void setOLEDropMode(int mode);
+    qulonglong hwnd() const;
+    int BorderStyle() const { return 0; }
+    int ScrollBars() const { return 0; }
+    bool HideSelection() const { return true; }
+    int Appearance() const { return 1; }
+
+    // The inner field, for hosts and tests that need the widget that has the focus.
+    TextBase *txBase() const { return m_txBase; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // HostedControl: a new control starts from the defaults; a saved one takes its
+    // values as stored, without the setters' clamping and conversions.
+    void initProperties() override;
+    void readProperties(const PropertyBag &bag) override;
+    void writeProperties(PropertyBag &bag) const override;
+
+public slots:
+    void Refresh();
+    // True when the field holds a valid date or none; shows a message otherwise.
+    bool CheckDate();
+    // True when the field holds a valid time or none; shows a message otherwise.
+    bool CheckTime();
+    void ShowAboutBox();
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(short &KeyCode, short &Shift);
+    void KeyPress(short &KeyAscii);
+    void KeyUp(short &KeyCode, short &Shift);
+    void MouseDown(short &Button, short &Shift, float &X, float &Y);
+    void MouseMove(short &Button, short &Shift, float &X, float &Y);
+    void MouseUp(short &Button, short &Shift, float &X, float &Y);
+    void Change();
+    void ButtonClick();
+    // A persisted property changed, so the host's saved form is out of date.
+    void propertyChanged(const QString &persistedName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Key-down of the field: the mask keys and F1; KeyCode becomes 0 for consumed keys.
+    void HandleKeyDown(short &keyCode, short &shift);
+    // A typed character: filtered by format, or edited into the mask; 0 when refused
+    // or when the control made the change itself.
+    void HandleKeyPress(short &keyAscii);
+    bool handleKeyEvent(QKeyEvent *event);
+    bool handleComposedText(QInputMethodEvent *event);
+    void pasteWithinMaxLength();
+    bool handleMouseEvent(QObject *watched, QMouseEvent *event);
+    void leaveField();
+    void arriveInField(Qt::FocusReason reason);
+    // Whether format 8 is in effect: a mask field with a mask. Without a mask a
+    // format-8 field behaves as free text.
+    bool isMasked() const;
+    Kestin::rsFormat effectiveFormat() const;
+    void setInnerText(const QString &text);
+    void applyAlignment();
+    void applyColours();
+    void applyPointer();
+    void applyEnabled();
+    void SetupButton();
+    QPixmap ButtonPicture() const;
+    void layoutParts();
+    void DrawBorder(QPainter &painter);
+    int minimumHeightPixels() const;
+    int minimumWidthPixels() const;
+    int buttonAllowance() const;
+    void announce(const char *persistedName);
+
+    TextBase *m_txBase;
+    QLabel *m_picture1;
+    int m_buttonKind = -1;
+
+    Kestin::rsFormat m_format = Kestin::rsText;
+    int m_nachkomma = 2;
+    int m_maxLength = 0;
+    qint32 m_min = 0;
+    qint32 m_max = 32767;
+    InputMask m_mask;
+    Kestin::rsAlignment m_alignment = Kestin::rsLinks;
+    bool m_autoSelect = true;
+    bool m_alwaysUpper = false;
+    bool m_popUpCalender = true;
+    bool m_popUpCalculator = true;
+    bool m_popUpFloskel = true;
+    QString m_floskelFile;
+    bool m_floskelReplace = true;
+    QString m_waehrung = QStringLiteral("DM");
+    QString m_euroFaktor = QStringLiteral("1,95583");
+    bool m_showButton = false;
+    QPixmap m_pictureUp;
+    QPixmap m_pictureDown;
+    QString m_helpFile;
+    bool m_enabled = true;
+    uint m_backColor;
+    uint m_foreColor;
+    int m_mousePointer = 0;
+    QPixmap m_mouseIcon;
+    QString m_passwordChar;
+    QString m_linkTopic;
+    QString m_linkItem;
+    int m_linkMode = 0;
+    int m_linkTimeout = 50;
+    int m_whatsThisHelpId = 0;
+    int m_oleDragMode = 0;
+    int m_oleDropMode = 0;
+
+    // Run-time state.
+    int m_savedSelStart = 0;
+    int m_savedSelLength = 0;
+    bool m_mouseFocus = false;
+    bool m_noChangeEvent = false;
+    bool m_inResize = false;
+};
