@@ -3,16 +3,13 @@
 
 #include "lumivane/apistuff.h"
 #include "lumivane/lumiframe.h"
-#include "lumivane/olecolor.h"
+#include "platform/olecolor.h"
 #include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-// The system's active-border colour.
-constexpr qint32 ActiveBorder = qint32(0x8000000A);
 
 QLabel *addText(QWidget *dialog, const char *name, const QString &text, const QRect &twips)
 {
@@ -52,7 +49,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     // Only this dialog's owner waits for it, so that the help window it opens can be used.
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     QPalette background = palette();
-    background.setColor(QPalette::Window, colorFromOleColor(ActiveBorder, palette()));
+    background.setColor(QPalette::Window, colorFromOleColor(SystemColor::ActiveBorder, palette()));
     setPalette(background);
     setAutoFillBackground(true);
     // The layout is measured for a small sans-serif dialog font; larger ones do not fit.

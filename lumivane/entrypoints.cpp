@@ -1,8 +1,7 @@
 // The library as a control library: its plugin metadata names "Lumivax.Lumiframe",
-// and its four entry points create, count and register the label.
+// and its server makes the labels that its four entry points hand out.
 #include "lumivane/lumiframe.h"
 #include "platform/controlserver.h"
-#include "platform/librarypath.h"
 
 // Carries the plugin metadata by which hosts find the library without loading it.
 class LumivaneControlLibrary : public QObject
@@ -11,37 +10,11 @@ class LumivaneControlLibrary : public QObject
     Q_PLUGIN_METADATA(IID ControlLibrary_iid FILE "lumivane.json")
 };
 
-namespace {
-
-ControlServer &server()
+ControlServer &LibraryControlServer()
 {
     static ControlServer instance({{QStringLiteral("Lumivax.Lumiframe"),
                                     [](QWidget *parent) { return new Lumiframe(parent); }}});
     return instance;
-}
-
-const int AnchorInLibrary = 0;
-
-} // namespace
-
-ControlClassFactory *DllGetClassObject(const QString &identifier)
-{
-    return server().classObject(identifier);
-}
-
-bool DllCanUnloadNow()
-{
-    return server().canUnloadNow();
-}
-
-bool DllRegisterServer()
-{
-    return server().registerServer(modulePathContaining(&AnchorInLibrary));
-}
-
-bool DllUnregisterServer()
-{
-    return server().unregisterServer();
 }
 
 #include "entrypoints.moc"

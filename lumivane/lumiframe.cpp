@@ -3,7 +3,7 @@
 
 #include "lumivane/aboutdialog.h"
 #include "lumivane/gradientpainting.h"
-#include "lumivane/olecolor.h"
+#include "platform/olecolor.h"
 #include "platform/propertybag.h"
 #include "platform/rounding.h"
 #include "platform/twips.h"
@@ -32,11 +32,6 @@ QFont newlyPlacedFont()
     font.setStrikeOut(false);
     return font;
 }
-
-// The background the label clears its image to: the system button face.
-constexpr qint32 ButtonFace = qint32(0x8000000F);
-// The border's colour: the system window frame.
-constexpr qint32 WindowFrame = qint32(0x80000006);
 
 } // namespace
 
@@ -209,7 +204,7 @@ void Lumiframe::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), m_surface);
     if (m_borderStyle == Fixed_Single_Veltrane_BorderStyle) {
-        painter.setPen(colorFromOleColor(WindowFrame, palette()));
+        painter.setPen(colorFromOleColor(SystemColor::WindowFrame, palette()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
@@ -270,7 +265,7 @@ void Lumiframe::redraw()
     const QSize clientSize = contentsRect().size().expandedTo(QSize(0, 0));
     if (m_surface.size() != clientSize)
         m_surface = QImage(clientSize, QImage::Format_RGB32);
-    m_surface.fill(colorFromOleColor(ButtonFace, palette()));
+    m_surface.fill(colorFromOleColor(SystemColor::ButtonFace, palette()));
     drawGradient(m_surface, rgbOleColor(m_startColor, palette()), rgbOleColor(m_endColor, palette()), m_direction);
     update();
     if (m_loading)

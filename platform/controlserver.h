@@ -1,21 +1,16 @@
 // The library side of control hosting: a control library keeps one ControlServer
-// with its control classes and implements its four entry points through it:
+// with its control classes, returned by its LibraryControlServer():
 //
-//     ControlServer &server()
+//     ControlServer &LibraryControlServer()
 //     {
 //         static ControlServer instance({{QStringLiteral("Vendor.Name"),
 //                                         [](QWidget *parent) { return new Name(parent); }}});
 //         return instance;
 //     }
-//     int anchor; // any object of the library, to find the library's file
 //
-//     ControlClassFactory *DllGetClassObject(const QString &id) { return server().classObject(id); }
-//     bool DllCanUnloadNow() { return server().canUnloadNow(); }
-//     bool DllRegisterServer() { return server().registerServer(modulePathContaining(&anchor)); }
-//     bool DllUnregisterServer() { return server().unregisterServer(); }
-//
-// The library should be linked with control_library_settings() (platform/CMakeLists.txt)
-// so that the copy of this code inside it stays its own.
+// and control_library_entry_points() (platform/CMakeLists.txt) builds the four entry
+// points into the library on top of it. The library should be linked with
+// control_library_settings() so that the copy of this code inside it stays its own.
 #pragma once
 
 #include "platform/controllibrary.h"
@@ -60,3 +55,6 @@ private:
     std::shared_ptr<int> m_liveInstances;
     QList<Factory *> m_factories;
 };
+
+// The control library's server, defined by each control library.
+ControlServer &LibraryControlServer();

@@ -9,7 +9,7 @@
 #include "kestin/control/messages.h"
 #include "kestin/control/mousepointer.h"
 #include "kestin/control/numbertext.h"
-#include "kestin/control/olecolor.h"
+#include "platform/olecolor.h"
 #include "kestin/control/textbase.h"
 #include "kestin/control/textvalue.h"
 #include "platform/keycodes.h"
@@ -66,8 +66,8 @@ roTextBox::roTextBox(QWidget *parent)
     : QWidget(parent)
     , m_txBase(new TextBase(this))
     , m_picture1(new QLabel(this))
-    , m_backColor(OleColor::WindowBackground)
-    , m_foreColor(OleColor::WindowText)
+    , m_backColor(SystemColor::WindowBackground)
+    , m_foreColor(SystemColor::WindowText)
 {
     m_txBase->setObjectName(QStringLiteral("txBase"));
     m_txBase->move(InnerOffset, InnerOffset);
@@ -354,7 +354,7 @@ void roTextBox::setForeColor(uint oleColor)
 
 void roTextBox::applyColours()
 {
-    m_txBase->setColours(colorFromOle(m_backColor, palette()), colorFromOle(m_foreColor, palette()));
+    m_txBase->setColours(colorFromOleColor(m_backColor, palette()), colorFromOleColor(m_foreColor, palette()));
 }
 
 void roTextBox::setFontProperty(const QFont &font)
@@ -788,20 +788,20 @@ void roTextBox::DrawBorder(QPainter &painter)
     const int b = height() - 1;
     const QPalette &pal = palette();
     painter.fillRect(rect(), pal.color(QPalette::Window));
-    painter.setPen(colorFromOle(OleColor::Highlight3D, pal));
+    painter.setPen(colorFromOleColor(SystemColor::Highlight3D, pal));
     painter.drawRect(0, 0, a, b);
-    painter.setPen(colorFromOle(OleColor::ButtonShadow, pal));
+    painter.setPen(colorFromOleColor(SystemColor::ButtonShadow, pal));
     painter.drawLine(0, 0, a, 0);
     painter.drawLine(0, 1, 0, b);
-    painter.setPen(colorFromOle(OleColor::DarkShadow3D, pal));
+    painter.setPen(colorFromOleColor(SystemColor::DarkShadow3D, pal));
     painter.drawLine(1, 1, a - 1, 1);
     painter.drawLine(1, 2, 1, b - 1);
-    painter.setPen(colorFromOle(m_backColor, pal));
+    painter.setPen(colorFromOleColor(m_backColor, pal));
     painter.drawLine(2, 2, a - 1, 2);
     painter.drawLine(2, 2, 2, b - 1);
     // The inner field does not reach the right and bottom lines; fill behind it too.
-    painter.fillRect(QRect(3, 3, a - 3, b - 3), colorFromOle(m_backColor, pal));
-    painter.setPen(colorFromOle(OleColor::Light3D, pal));
+    painter.fillRect(QRect(3, 3, a - 3, b - 3), colorFromOleColor(m_backColor, pal));
+    painter.setPen(colorFromOleColor(SystemColor::Light3D, pal));
     painter.drawLine(1, b - 1, a - 1, b - 1);
     painter.drawLine(a - 1, 1, a - 1, b - 1);
 }

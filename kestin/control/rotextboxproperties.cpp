@@ -5,7 +5,7 @@
 #include "kestin/control/rotextbox.h"
 
 #include "kestin/control/formatrules.h"
-#include "kestin/control/olecolor.h"
+#include "platform/olecolor.h"
 #include "kestin/control/textbase.h"
 #include "platform/propertybag.h"
 
@@ -46,8 +46,8 @@ void roTextBox::readProperties(const PropertyBag &bag)
     const QSignalBlocker noAnnouncements(this);
 
     // Into the inner field.
-    m_backColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("BackColor"), colourValue(OleColor::WindowBackground)));
-    m_foreColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("ForeColor"), colourValue(OleColor::WindowText)));
+    m_backColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("BackColor"), colourValue(SystemColor::WindowBackground)));
+    m_foreColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("ForeColor"), colourValue(SystemColor::WindowText)));
     applyColours();
     m_mousePointer = bag.read<qint16>(QStringLiteral("MousePointer"), 0);
     const QFont font = bag.read<QFont>(QStringLiteral("Font"), ambientFont(this));
@@ -107,8 +107,8 @@ void roTextBox::readProperties(const PropertyBag &bag)
 
 void roTextBox::writeProperties(PropertyBag &bag) const
 {
-    bag.write<qint32>(QStringLiteral("BackColor"), colourValue(m_backColor), colourValue(OleColor::WindowBackground));
-    bag.write<qint32>(QStringLiteral("ForeColor"), colourValue(m_foreColor), colourValue(OleColor::WindowText));
+    bag.write<qint32>(QStringLiteral("BackColor"), colourValue(m_backColor), colourValue(SystemColor::WindowBackground));
+    bag.write<qint32>(QStringLiteral("ForeColor"), colourValue(m_foreColor), colourValue(SystemColor::WindowText));
     bag.write<bool>(QStringLiteral("Enabled"), m_enabled, true);
     bag.write<qint16>(QStringLiteral("MousePointer"), shortValue(m_mousePointer), 0);
     bag.write<QFont>(QStringLiteral("Font"), font(), ambientFont(this));

@@ -2,7 +2,6 @@
 // that remembers how the host gave it its properties.
 #include "platform/controlserver.h"
 #include "platform/hostedcontrol.h"
-#include "platform/librarypath.h"
 #include "platform/propertybag.h"
 
 #include <QWidget>
@@ -36,37 +35,11 @@ class TestControlLibrary : public QObject
     Q_PLUGIN_METADATA(IID ControlLibrary_iid FILE "testcontrols.json")
 };
 
-namespace {
-
-ControlServer &server()
+ControlServer &LibraryControlServer()
 {
     static ControlServer instance({{QStringLiteral("Quorvin.TestControl"),
                                     [](QWidget *parent) { return new TestControl(parent); }}});
     return instance;
-}
-
-const int anchor = 0;
-
-} // namespace
-
-ControlClassFactory *DllGetClassObject(const QString &identifier)
-{
-    return server().classObject(identifier);
-}
-
-bool DllCanUnloadNow()
-{
-    return server().canUnloadNow();
-}
-
-bool DllRegisterServer()
-{
-    return server().registerServer(modulePathContaining(&anchor));
-}
-
-bool DllUnregisterServer()
-{
-    return server().unregisterServer();
 }
 
 #include "testcontrols.moc"

@@ -1,9 +1,9 @@
 // System colour indexes mapped onto the palette roles that play the same part.
-#include "lumivane/olecolor.h"
+#include "platform/olecolor.h"
 
 namespace {
 
-QColor systemColor(int index, const QPalette &palette)
+QColor systemColor(quint32 index, const QPalette &palette)
 {
     switch (index) {
     case 0x00: return palette.color(QPalette::Mid);              // scroll bar
@@ -37,15 +37,15 @@ QColor systemColor(int index, const QPalette &palette)
 
 } // namespace
 
-QColor colorFromOleColor(qint32 value, const QPalette &palette)
+QColor colorFromOleColor(quint32 value, const QPalette &palette)
 {
-    if (value & SystemColorFlag)
+    if (value & SystemColor::Flag)
         return systemColor(value & 0xFF, palette);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-qint32 rgbOleColor(qint32 value, const QPalette &palette)
+quint32 rgbOleColor(quint32 value, const QPalette &palette)
 {
     const QColor color = colorFromOleColor(value, palette);
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
 }
