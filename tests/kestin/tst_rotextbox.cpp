@@ -5,7 +5,7 @@
 #include "kestin/control/datetimetext.h"
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
-#include "platform/dialogservice.h"
+#include "tests/support/answeringdialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,17 +49,6 @@ struct Form
         key(Qt::Key_Tab);
         QVERIFY(other->hasFocus());
     }
-};
-
-// Answers the messages the control shows and keeps them; no other dialog is expected.
-struct MessageRecorder : DialogService
-{
-    QList<Message> shown;
-    MessageRecorder() { SetDialogService(this); }
-    ~MessageRecorder() override { SetDialogService(nullptr); }
-    void showMessage(QWidget *, const Message &message) override { shown.append(message); }
-    std::optional<QString> openFile(QWidget *, const OpenFileRequest &) override { return {}; }
-    std::optional<QString> chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
 } // namespace
@@ -383,7 +372,7 @@ void TestRoTextBox::maskCaretKeys()
 
 void TestRoTextBox::maskSetter()
 {
-    MessageRecorder messages;
+    AnsweringDialogs messages;
     Form form;
     form.box->setFormat(Kestin::rsUser);
     form.box->setMaxLength(5);
@@ -396,9 +385,9 @@ void TestRoTextBox::maskSetter()
         form.box->setMask(refused);
         QCOMPARE(form.box->Mask(), QStringLiteral("?\?-??"));
     }
-    QCOMPARE(messages.shown.size(), 2);
-    QCOMPARE(messages.shown[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(messages.shown[0].text,
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages[0].icon, DialogService::Icon::Critical);
+    QCOMPARE(messages.messages[0].text,
              QStringLiteral("Unzulässiger Eigenschaftswert für Mask-Eigenschaft.\n"
                             "Es muß mindestens einmal das Zeichen & oder # für Benutzereingaben "
                             "verwendet werden."));
@@ -433,14 +422,14 @@ void TestRoTextBox::userFormatWithoutMask()
 
 void TestRoTextBox::checkDateAndTime()
 {
-    MessageRecorder messages;
+    AnsweringDialogs messages;
     roTextBox box;
     box.setFormat(Kestin::rsDateShort);
     QCOMPARE(box.Text(), QStringLiteral("  .  "));
     QVERIFY(!box.CheckDate()); // the completed "..yyyy" has day 0
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].title, QStringLiteral("Ungültiges Datum"));
-    QCOMPARE(messages.shown[0].icon, DialogService::Icon::Warning);
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages[0].title, QStringLiteral("Ungültiges Datum"));
+    QCOMPARE(messages.messages[0].icon, DialogService::Icon::Warning);
 
     box.setText(QStringLiteral("29.2"));
     const bool leapYear = DaysInMonth(2) == 29;
@@ -451,15 +440,15 @@ void TestRoTextBox::checkDateAndTime()
     box.setText(QStringLiteral("  .  .    "));
     QVERIFY(box.CheckDate());
 
-    messages.shown.clear();
+    messages.messages.clear();
     box.setFormat(Kestin::rsTime);
     box.setText(QStringLiteral("1234"));
     QVERIFY(!box.CheckTime());
     box.setText(QStringLiteral("25:70"));
     QVERIFY(box.CheckTime());
     QCOMPARE(box.Text(), QStringLiteral("25:70"));
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].title, QStringLiteral("Ungültiges Zeit-Format"));
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages[0].title, QStringLiteral("Ungültiges Zeit-Format"));
 }
 
 void TestRoTextBox::formatSetterAdjustsField()

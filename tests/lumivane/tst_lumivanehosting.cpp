@@ -6,6 +6,7 @@
 #include "platform/controllibrary.h"
 #include "platform/propertybag.h"
 #include "tests/lumivane/modaldialogs.h"
+#include "tests/support/libraryentrypoint.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -17,12 +18,6 @@ namespace {
 const QString Identifier = QStringLiteral("Lumivax.Lumiframe");
 const QString LibraryFolder = QStringLiteral(LUMIVANE_LIBRARY_FOLDER);
 const QString LibraryPath = QStringLiteral(LUMIVANE_LIBRARY_PATH);
-
-template<typename Function>
-Function entryPoint(const char *name)
-{
-    return reinterpret_cast<Function>(QLibrary(LibraryPath).resolve(name));
-}
 
 } // namespace
 
@@ -123,7 +118,7 @@ void TestLumivaneHosting::cannotUnloadWhileALabelLives()
     const ControlHost host(UserStore(), {LibraryFolder});
     std::unique_ptr<QWidget> label(host.createControl(Identifier, nullptr));
     QVERIFY(label);
-    const auto canUnloadNow = entryPoint<DllCanUnloadNowFunction>("DllCanUnloadNow");
+    const auto canUnloadNow = libraryEntryPoint<DllCanUnloadNowFunction>(LibraryPath, "DllCanUnloadNow");
     QVERIFY(canUnloadNow);
     QVERIFY(!canUnloadNow());
     label.reset();
@@ -132,8 +127,8 @@ void TestLumivaneHosting::cannotUnloadWhileALabelLives()
 
 void TestLumivaneHosting::registration()
 {
-    const auto registerServer = entryPoint<DllRegisterServerFunction>("DllRegisterServer");
-    const auto unregisterServer = entryPoint<DllUnregisterServerFunction>("DllUnregisterServer");
+    const auto registerServer = libraryEntryPoint<DllRegisterServerFunction>(LibraryPath, "DllRegisterServer");
+    const auto unregisterServer = libraryEntryPoint<DllUnregisterServerFunction>(LibraryPath, "DllUnregisterServer");
     QVERIFY(registerServer && unregisterServer);
     QVERIFY(registerServer());
     UserStore store;

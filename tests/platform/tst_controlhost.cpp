@@ -6,6 +6,8 @@
 #include "platform/propertybag.h"
 #include "platform/userstore.h"
 
+#include "tests/support/libraryentrypoint.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLibrary>
@@ -19,12 +21,6 @@ namespace {
 const QString Identifier = QStringLiteral("Quorvin.TestControl");
 const QString LibraryFolder = QStringLiteral(TEST_CONTROLS_FOLDER);
 const QString LibraryPath = QStringLiteral(TEST_CONTROLS_LIBRARY);
-
-template<typename Function>
-Function entryPoint(const char *name)
-{
-    return reinterpret_cast<Function>(QLibrary(LibraryPath).resolve(name));
-}
 
 } // namespace
 
@@ -119,7 +115,7 @@ void TestControlHost::canUnloadOnlyWithoutLiveInstances()
     const ControlHost host(UserStore(m_storePath), {LibraryFolder});
     std::unique_ptr<QWidget> first(host.createControl(Identifier, nullptr));
     QVERIFY(first);
-    const auto canUnloadNow = entryPoint<DllCanUnloadNowFunction>("DllCanUnloadNow");
+    const auto canUnloadNow = libraryEntryPoint<DllCanUnloadNowFunction>(LibraryPath, "DllCanUnloadNow");
     QVERIFY(canUnloadNow);
     QVERIFY(!canUnloadNow());
 
@@ -138,8 +134,8 @@ void TestControlHost::registerAndUnregister()
     const QString otherKey = controlClassKey(Identifier + QStringLiteral("Other"));
     QVERIFY(store.write(otherKey, ControlLibraryValueName, QStringLiteral("/elsewhere/libother.so")));
 
-    const auto registerServer = entryPoint<DllRegisterServerFunction>("DllRegisterServer");
-    const auto unregisterServer = entryPoint<DllUnregisterServerFunction>("DllUnregisterServer");
+    const auto registerServer = libraryEntryPoint<DllRegisterServerFunction>(LibraryPath, "DllRegisterServer");
+    const auto unregisterServer = libraryEntryPoint<DllUnregisterServerFunction>(LibraryPath, "DllUnregisterServer");
     QVERIFY(registerServer && unregisterServer);
     QVERIFY(registerServer());
     QCOMPARE(store.read(controlClassKey(Identifier), ControlLibraryValueName), UserStore::Value(LibraryPath));

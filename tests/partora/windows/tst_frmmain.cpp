@@ -185,7 +185,8 @@ QString TestMainWindow::makeSource(const QString &name, qint64 size)
     for (qint64 i = 0; i < size; ++i)
         data[i] = static_cast<char>((i * 7919) >> 3);
     const QString path = nativePath(m_user->filePath(name));
-    writeFile(path, data);
+    if (!writeFile(path, data))
+        QTest::qFail("cannot write the source file", __FILE__, __LINE__);
     return path;
 }
 
@@ -683,7 +684,7 @@ void TestMainWindow::diskFullStopsTheSplit()
     TmpfsMount mount(folder, 1024 * 1024);
     SKIP_UNLESS_MOUNTED(mount);
     const QString source = folder + QStringLiteral("/film.avi");
-    writeFile(source, QByteArray(700 * 1024, 'x'));
+    QVERIFY(writeFile(source, QByteArray(700 * 1024, 'x')));
     m_dialogs->openFileAnswers << source;
     frmMain &window = startWindow();
     chooseSize(QStringLiteral("512"));
@@ -709,7 +710,7 @@ void TestMainWindow::otherWriteErrorIsShownAndLogged()
     TmpfsMount mount(folder, 1024 * 1024);
     SKIP_UNLESS_MOUNTED(mount);
     const QString source = folder + QStringLiteral("/film.avi");
-    writeFile(source, QByteArray(600 * 1024, 'x'));
+    QVERIFY(writeFile(source, QByteArray(600 * 1024, 'x')));
     QVERIFY(mount.remountReadOnly());
     m_dialogs->openFileAnswers << source;
     frmMain &window = startWindow();

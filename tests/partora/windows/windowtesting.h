@@ -3,26 +3,13 @@
 #pragma once
 
 #include "partora/windows/frmmain.h"
+#include "tests/support/files.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace WindowTesting {
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
 
 // The texts of the log's lines from byte offset on, without their time stamps.
 inline QStringList logTextsFrom(const QString &logPath, qint64 offset)
