@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     int sizeKB = 0;
     bool deleteFlag = false;
     QString file;
-    gLanguage = LanguageEnglish;
+    Language language = Language::English;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == u"--size-kb" && !args.isEmpty())
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
         else if (arg == u"--delete")
             deleteFlag = true;
         else if (arg == u"--lang" && !args.isEmpty())
-            gLanguage = args.takeFirst() == u"de" ? LanguageGerman : LanguageEnglish;
+            language = args.takeFirst() == u"de" ? Language::German : Language::English;
         else if (file.isEmpty() && !arg.startsWith(u'-'))
             file = QFileInfo(arg).absoluteFilePath();
         else
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     const auto error = WritePiecesAndScript(file, length, pieceSize, EstimatedPieceCount(length, sizeKB),
-                                            deleteFlag, counter);
+                                            deleteFlag, language, counter);
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (error) {
         std::fprintf(stderr, "split_bench: error %d: %s\n", error->number, qPrintable(error->description));

@@ -6,15 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString HelpFilePathIn(const QString &programFolder, int language)
+QString HelpFilePathIn(const QString &programFolder, Language language)
 {
-    QString name;
-    if (language == LanguageGerman)
-        name = QStringLiteral("HelpFileGer.qch");
-    else if (language == LanguageEnglish)
-        name = QStringLiteral("HelpFileEng.qch");
-    else
-        return {};
+    const QString name = language == Language::German ? QStringLiteral("HelpFileGer.qch")
+                                                       : QStringLiteral("HelpFileEng.qch");
     return QDir::toNativeSeparators(programFolder + u'/' + name);
 }
 

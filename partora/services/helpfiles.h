@@ -2,6 +2,8 @@
 // the program, and the topics the windows open by number.
 #pragma once
 
+#include "partora/services/language.h"
+
 #include <QString>
 
 namespace HelpTopic {
@@ -10,7 +12,7 @@ constexpr int SplitFolder = 1004;
 constexpr int MainWindow = 1005;
 } // namespace HelpTopic
 
-// The help file of the current language in programFolder; "" for a language without one.
-QString HelpFilePathIn(const QString &programFolder, int language);
+// The help file of the language in programFolder.
+QString HelpFilePathIn(const QString &programFolder, Language language);
 // The same beside the running program, for gLanguage.
 QString HelpFilePath();

@@ -1,4 +1,4 @@
 #include "partora/services/language.h"
 
 // A new user sees the program in English until a language is chosen.
-int gLanguage = LanguageEnglish;
+Language gLanguage = Language::English;

@@ -1,8 +1,14 @@
-// The current interface language, as the base number of the string table. Every
-// bilingual text is chosen by it at the moment it is shown or written.
+// The interface language. Its value is the base number of the language's texts in the
+// string table (German 100 + n, English 200 + n). Everything below the windows takes it
+// as an argument; only the windows read the current setting.
 #pragma once
 
-constexpr int LanguageGerman = 100;
-constexpr int LanguageEnglish = 200;
+enum class Language { German = 100, English = 200 };
 
-extern int gLanguage;
+// The number of the text at offset n of the string table in that language.
+constexpr int StringNumber(Language language, int offset)
+{
+    return static_cast<int>(language) + offset;
+}
+
+extern Language gLanguage;

@@ -38,9 +38,9 @@ std::optional<QString> StringTableEntry(int number)
     return *found;
 }
 
-std::optional<QString> LanguageText(int offset)
+std::optional<QString> LanguageText(Language language, int offset)
 {
-    return StringTableEntry(gLanguage + offset);
+    return StringTableEntry(StringNumber(language, offset));
 }
 
 RuntimeError MissingStringError(int number)
@@ -50,7 +50,7 @@ RuntimeError MissingStringError(int number)
             QStringLiteral("Ressource mit dem Bezeichner '%1' nicht gefunden").arg(number)};
 }
 
-int LanguageFromSetting(qint32 stored)
+Language LanguageFromSetting(qint32 stored)
 {
-    return stored == 1 ? LanguageGerman : LanguageEnglish;
+    return stored == 1 ? Language::German : Language::English;
 }

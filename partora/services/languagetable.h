@@ -2,14 +2,15 @@
 // (resources/partora/strings.txt) under their numbers: German 100 + n, English 200 + n.
 #pragma once
 
+#include "partora/services/language.h"
 #include "platform/runtimeerror.h"
 
 #include <QString>
 
 #include <optional>
 
-// Offsets n of the texts the windows use; the text of the current language is
-// entry gLanguage + n.
+// Offsets n of the texts the windows use; the text of a language is the entry
+// StringNumber(language, n).
 namespace Text {
 constexpr int FileMenu = 1;
 constexpr int Exit = 2;
@@ -41,11 +42,11 @@ constexpr int DeletePiecesAfterJoining = 29;
 // The entry with that number; nothing when the table has none.
 std::optional<QString> StringTableEntry(int number);
 
-// The text of offset n in the current language.
-std::optional<QString> LanguageText(int offset);
+// The text of offset n in that language.
+std::optional<QString> LanguageText(Language language, int offset);
 
 // The error for a number the table does not hold.
 RuntimeError MissingStringError(int number);
 
 // The language a stored "Language" value selects: 1 German, any other value English.
-int LanguageFromSetting(qint32 stored);
+Language LanguageFromSetting(qint32 stored);

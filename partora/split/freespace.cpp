@@ -15,7 +15,7 @@ QString lines(std::initializer_list<QString> texts) { return QStringList(texts).
 } // namespace
 
 FreeSpaceCheck CheckFreeSpaceFor(const QString &drive, qint64 totalBytes, qint64 availableBytes,
-                                 const QString &sourcePath, qint64 sourceLength, int language)
+                                 const QString &sourcePath, qint64 sourceLength, Language language)
 {
     const qint64 fileKB = rounded(sourceLength / 1024.0);
     const qint64 freeKB = rounded(availableBytes / 1024.0);
@@ -26,7 +26,7 @@ FreeSpaceCheck CheckFreeSpaceFor(const QString &drive, qint64 totalBytes, qint64
     const QString freeMB = QString::number(rounded(availableBytes / 1024.0 / 1024.0));
     const QString fileSize = QString::number(fileKB);
     FreeSpaceCheck refusal;
-    if (language == LanguageGerman) {
+    if (language == Language::German) {
         refusal.logLine = QStringLiteral("Festplattenplatz von Laufwerk ") + drive + QStringLiteral(" (Gesamt: ")
                           + totalMB + QStringLiteral(" MB, noch verfuegbar: ") + freeMB
                           + QStringLiteral(" MB) ist nicht gross genug um ") + sourcePath + QStringLiteral(" zu spliten!");

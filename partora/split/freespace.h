@@ -3,6 +3,8 @@
 // volume's size, its free space and the source's size, in the current language.
 #pragma once
 
+#include "partora/services/language.h"
+
 #include <QString>
 
 struct FreeSpaceCheck
@@ -15,4 +17,4 @@ struct FreeSpaceCheck
 // drive: the volume's name as the user knows it (its mount point); totalBytes and
 // availableBytes: as the system reports them, 0 when it could not.
 FreeSpaceCheck CheckFreeSpaceFor(const QString &drive, qint64 totalBytes, qint64 availableBytes,
-                                 const QString &sourcePath, qint64 sourceLength, int language);
+                                 const QString &sourcePath, qint64 sourceLength, Language language);

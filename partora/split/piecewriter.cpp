@@ -41,7 +41,7 @@ QString FileNameOf(const QString &path)
 }
 
 std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
-                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag,
+                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag, Language language,
                                                  SplitObserver &observer, CopyMethod copyMethod)
 {
     if (pieceSize < 1)
@@ -55,7 +55,7 @@ std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint
     BinaryFile script;
     if (auto error = script.open(scriptName, BinaryFile::Mode::CreateOrTruncate))
         return error;
-    if (auto error = script.write(RejoinScriptHeader()))
+    if (auto error = script.write(RejoinScriptHeader(language)))
         return error;
 
     int pieceNumber = 1;

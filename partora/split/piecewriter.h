@@ -3,6 +3,7 @@
 // it tells its caller what it does through a SplitObserver.
 #pragma once
 
+#include "partora/services/language.h"
 #include "partora/split/copybytes.h"
 #include "platform/runtimeerror.h"
 
@@ -31,9 +32,9 @@ QString FileNameOf(const QString &path);
 
 // Writes every piece of the sourceLength bytes at sourcePath, pieceSize bytes each but
 // the last, and the script; estimatedCount decides the delete lines only, which come
-// when deleteFlag is set. The script's notice follows gLanguage.
+// when deleteFlag is set. The script's notice is in the given language.
 // Stops at the first file error and returns it; what was written so far stays on disk.
 std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
-                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag,
+                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag, Language language,
                                                  SplitObserver &observer,
                                                  CopyMethod copyMethod = CopyMethod::Fastest);

@@ -2,11 +2,13 @@
 // the command interpreter's binary copy. Lines end with CR LF, in the locale's encoding.
 #pragma once
 
+#include "partora/services/language.h"
+
 #include <QByteArray>
 #include <QString>
 
 // The five comment lines and the start of the copy line, "copy /b ", without a line end.
-QByteArray RejoinScriptHeader();
+QByteArray RejoinScriptHeader(Language language);
 
 // A file name as the copy line writes it: in double quotes when it holds a blank or one
 // of &^(),;= (which the interpreter would split at), and with every % doubled (which it

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool german(int language) { return language == LanguageGerman; }
+bool german(Language language) { return language == Language::German; }
 
 } // namespace
 
@@ -17,29 +17,29 @@ QString SourceLine(const QString &sourcePath, qint64 sourceLength)
            + QStringLiteral("(KB) ");
 }
 
-QString CopyingCaption(const QString &pieceName, int language)
+QString CopyingCaption(const QString &pieceName, Language language)
 {
     return (german(language) ? QStringLiteral("Kopiere Daten nach ") : QStringLiteral("copy file to ")) + pieceName;
 }
 
-QString CopyingStatusLine(const QString &pieceName, int language)
+QString CopyingStatusLine(const QString &pieceName, Language language)
 {
     return (german(language) ? QStringLiteral("kopiere Daten nach ") : QStringLiteral("copy file to ")) + pieceName;
 }
 
-QString PieceReplacedLine(const QString &pieceName, int language)
+QString PieceReplacedLine(const QString &pieceName, Language language)
 {
     return german(language) ? QStringLiteral("Datei ") + pieceName + QStringLiteral(" gelöscht")
                             : QStringLiteral("file ") + pieceName + QStringLiteral(" deleted");
 }
 
-QString PieceWrittenLine(const QString &pieceName, int language)
+QString PieceWrittenLine(const QString &pieceName, Language language)
 {
     return german(language) ? QStringLiteral("Datei ") + pieceName + QStringLiteral(" geschrieben ")
                             : QStringLiteral("file ") + pieceName + QStringLiteral(" written ");
 }
 
-QString SplitFinishedLine(int language)
+QString SplitFinishedLine(Language language)
 {
     return german(language) ? QStringLiteral("Dateisplit Fertig") : QStringLiteral("Spliting is ready");
 }
@@ -49,14 +49,14 @@ QString FinishedCaption()
     return QStringLiteral("Fertig!");
 }
 
-QString CompletionMessage(const QTime &now, int language)
+QString CompletionMessage(const QTime &now, Language language)
 {
     const QString time = now.toString(QStringLiteral("HH:mm:ss"));
     return german(language) ? QStringLiteral("Spliting ist seit: ") + time + QStringLiteral(" Uhr fertig!")
                             : QStringLiteral("Spliting finished since: ") + time;
 }
 
-QString SourceTooSmallMessage(int language)
+QString SourceTooSmallMessage(Language language)
 {
     return german(language)
                ? QStringLiteral("Die ausgewählte Datei ist kleiner als die angegebene Dateigröße. \n"
@@ -64,7 +64,7 @@ QString SourceTooSmallMessage(int language)
                : QStringLiteral("the selected file is smaller as the named spliting size. \nSpliting is not possible");
 }
 
-QString DiskFullMessage(int language)
+QString DiskFullMessage(Language language)
 {
     return german(language) ? QStringLiteral("Es steht kein Speicherplatz zur Verfügung.\n"
                                              "Schaffen Sie freien Speicherplatz \n"

@@ -351,10 +351,10 @@ std::optional<RuntimeError> frmMain::applyLanguage()
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { imgTrash->setToolTip(text); }},
     };
     for (const auto &[offset, setCaption] : captions) {
-        const auto text = LanguageText(offset);
+        const auto text = LanguageText(gLanguage, offset);
         if (!text) {
             fitCaptions();
-            return MissingStringError(gLanguage + offset);
+            return MissingStringError(StringNumber(gLanguage, offset));
         }
         setCaption(*text);
     }

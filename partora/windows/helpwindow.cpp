@@ -69,7 +69,7 @@ HelpWindow::HelpWindow(const QString &helpFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const bool german = gLanguage == LanguageGerman;
+    const bool german = gLanguage == Language::German;
     setWindowTitle(german ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
     resize(760, 520);
 
@@ -85,14 +85,14 @@ HelpWindow::HelpWindow(const QString &helpFile)
 
     auto *splitter = new QSplitter(this);
     m_tabs = new QTabWidget(splitter);
-    m_tabs->addTab(m_engine->contentWidget(), LanguageText(Text::Contents).value_or(QString()));
+    m_tabs->addTab(m_engine->contentWidget(), LanguageText(gLanguage, Text::Contents).value_or(QString()));
     auto *indexPage = new QWidget;
     auto *indexLayout = new QVBoxLayout(indexPage);
     m_indexFilter = new QLineEdit(indexPage);
     m_indexFilter->setClearButtonEnabled(true);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(indexPage, LanguageText(Text::Index).value_or(QString()));
+    m_tabs->addTab(indexPage, LanguageText(gLanguage, Text::Index).value_or(QString()));
     m_page = new HelpBrowser(m_engine, splitter);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 540});

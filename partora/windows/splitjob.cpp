@@ -88,7 +88,7 @@ void SplitJob::run()
     m_window.txtTime->setEnabled(false);
 
     const auto error = WritePiecesAndScript(m_sourcePath, m_sourceLength, static_cast<qint64>(pieceSize),
-                                            estimatedCount, m_window.Check1->isChecked(), *this);
+                                            estimatedCount, m_window.Check1->isChecked(), gLanguage, *this);
     if (error) {
         returnToIdleLook();
         if (error->number == RuntimeError::DiskFull)

@@ -70,31 +70,28 @@ void TestServices::errorTexts()
 void TestServices::stringTableHasBothLanguages()
 {
     for (int offset : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 27, 28, 29}) {
-        QVERIFY2(StringTableEntry(LanguageGerman + offset), qPrintable(QString::number(offset)));
-        QVERIFY2(StringTableEntry(LanguageEnglish + offset), qPrintable(QString::number(offset)));
+        QVERIFY2(StringTableEntry(StringNumber(Language::German, offset)), qPrintable(QString::number(offset)));
+        QVERIFY2(StringTableEntry(StringNumber(Language::English, offset)), qPrintable(QString::number(offset)));
     }
     QCOMPARE(*StringTableEntry(127), QStringLiteral("Splitgröße in KB:"));
     QCOMPARE(*StringTableEntry(229), QStringLiteral("kill splitfiles after merging"));
     QCOMPARE(*StringTableEntry(124), QStringLiteral("wählen Sie das Splitingverzeichnis aus"));
     QVERIFY(!StringTableEntry(126));
-    gLanguage = LanguageGerman;
-    QCOMPARE(*LanguageText(Text::TargetDriveInfo), QStringLiteral("Ziellaufwerksinfo"));
-    gLanguage = LanguageEnglish;
-    QCOMPARE(*LanguageText(Text::TargetDriveInfo), QStringLiteral("Targetdrive Info"));
+    QCOMPARE(*LanguageText(Language::German, Text::TargetDriveInfo), QStringLiteral("Ziellaufwerksinfo"));
+    QCOMPARE(*LanguageText(Language::English, Text::TargetDriveInfo), QStringLiteral("Targetdrive Info"));
 }
 
 void TestServices::languageFromSetting()
 {
-    QCOMPARE(LanguageFromSetting(1), LanguageGerman);
+    QCOMPARE(LanguageFromSetting(1), Language::German);
     for (int stored : {0, 2, 3, -1})
-        QCOMPARE(LanguageFromSetting(stored), LanguageEnglish);
+        QCOMPARE(LanguageFromSetting(stored), Language::English);
 }
 
 void TestServices::helpFilePath()
 {
-    QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), LanguageGerman), QStringLiteral("/opt/partora/HelpFileGer.qch"));
-    QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), LanguageEnglish), QStringLiteral("/opt/partora/HelpFileEng.qch"));
-    QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), 300), QString());
+    QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), Language::German), QStringLiteral("/opt/partora/HelpFileGer.qch"));
+    QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), Language::English), QStringLiteral("/opt/partora/HelpFileEng.qch"));
 }
 
 QTEST_APPLESS_MAIN(TestServices)

@@ -184,7 +184,7 @@ void TestSplitRules::freeSpace()
     QFETCH(bool, enough);
     const FreeSpaceCheck check =
         CheckFreeSpaceFor(QStringLiteral("/data"), 6LL << 30, availableBytes, QStringLiteral("/x/film.avi"),
-                          sourceLength, LanguageEnglish);
+                          sourceLength, Language::English);
     QCOMPARE(check.enough, enough);
     QCOMPARE(check.message.isEmpty(), enough);
     if (!enough)

@@ -45,10 +45,10 @@ QString optionText(const QString &name)
     return RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, QStringLiteral("<none>"));
 }
 
-void setStoredLanguage(int language)
+void setStoredLanguage(Language language)
 {
     RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language,
-                   language == LanguageGerman ? 1 : 2);
+                   language == Language::German ? 1 : 2);
 }
 
 QString nativePath(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -193,7 +193,7 @@ QString TestMainWindow::makeSource(const QString &name, qint64 size)
 void TestMainWindow::firstStart()
 {
     frmMain &window = startWindow();
-    QCOMPARE(gLanguage, LanguageEnglish);
+    QCOMPARE(gLanguage, Language::English);
     QCOMPARE(window.publishedPositionTwips(), QPoint(6855, 1620));
     QCOMPARE(window.pos(), QPoint(twipsToPixels(6855), twipsToPixels(1620)));
     QCOMPARE(child<QComboBox>(window, "cboSize")->currentText(), QStringLiteral("0"));
@@ -351,17 +351,17 @@ void TestMainWindow::statusAndClockPassTheFocusToExit()
 
 void TestMainWindow::languageSwitchesEveryCaption_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("menus");    // File, Tools, Help
     QTest::addColumn<QStringList>("commands"); // Exit, Options, Logfile, Contents, Index, Search, About, Website
     QTest::addColumn<QStringList>("controls"); // size label, keep default, delete pieces, Exit button
-    QTest::newRow("German") << LanguageGerman
+    QTest::newRow("German") << Language::German
                             << QStringList{"Datei", "Extras", "Hilfe"}
                             << QStringList{"Beenden", "Optionen", "Logfile", "Inhalt", "Index", "Suchen", "Info",
                                            "Website"}
                             << QStringList{"Splitgröße in KB:", "Als Defaultwert speichern!",
                                            "Dateien nach der Zusammenführung löschen!", "Beenden"};
-    QTest::newRow("English") << LanguageEnglish
+    QTest::newRow("English") << Language::English
                              << QStringList{"File", "Tools", "Help"}
                              << QStringList{"Exit", "Options", "View Logfile", "Contents", "Index", "Search", "About",
                                             "Website"}
@@ -371,12 +371,12 @@ void TestMainWindow::languageSwitchesEveryCaption_data()
 
 void TestMainWindow::languageSwitchesEveryCaption()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QStringList, menus);
     QFETCH(QStringList, commands);
     QFETCH(QStringList, controls);
     // Start in the other language, then switch.
-    setStoredLanguage(language == LanguageGerman ? LanguageEnglish : LanguageGerman);
+    setStoredLanguage(language == Language::German ? Language::English : Language::German);
     frmMain &window = startWindow();
     gLanguage = language;
     ApplyLanguage();
@@ -420,21 +420,21 @@ void TestMainWindow::windowKeepsItsSizeAndRefusesClose()
 
 void TestMainWindow::splitEndToEnd_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("deletePieces");
     QTest::addColumn<QStringList>("stepTexts"); // copying, written, finished
     QTest::addColumn<QString>("completion");
-    QTest::newRow("English") << LanguageEnglish << false
+    QTest::newRow("English") << Language::English << false
                              << QStringList{"copy file to ", "file %1 written ", "Spliting is ready"}
                              << QStringLiteral("Spliting finished since: ");
     QTest::newRow("German, deleting the pieces")
-        << LanguageGerman << true << QStringList{"kopiere Daten nach ", "Datei %1 geschrieben ", "Dateisplit Fertig"}
+        << Language::German << true << QStringList{"kopiere Daten nach ", "Datei %1 geschrieben ", "Dateisplit Fertig"}
         << QStringLiteral("Spliting ist seit: ");
 }
 
 void TestMainWindow::splitEndToEnd()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(bool, deletePieces);
     QFETCH(QStringList, stepTexts);
     QFETCH(QString, completion);
@@ -481,7 +481,7 @@ void TestMainWindow::splitEndToEnd()
     auto *message = child<QLabel>(window, "lblMeldung");
     QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 6000);
     QVERIFY(message->text().startsWith(completion));
-    QCOMPARE(message->text().endsWith(QStringLiteral(" Uhr fertig!")), language == LanguageGerman);
+    QCOMPARE(message->text().endsWith(QStringLiteral(" Uhr fertig!")), language == Language::German);
     QVERIFY(status->isHidden());
     QVERIFY(status->toPlainText().isEmpty());
     QVERIFY(child<ElidedLabel>(window, "labelInfo")->text().isEmpty());
@@ -557,22 +557,22 @@ void TestMainWindow::invalidSizeIsRefusedBeforeTheDialog()
 
 void TestMainWindow::sourceOfOnePiece_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("one byte short, English")
-        << LanguageEnglish << qint64(524287)
+        << Language::English << qint64(524287)
         << QStringLiteral("the selected file is smaller as the named spliting size. \nSpliting is not possible");
     QTest::newRow("one byte short, German")
-        << LanguageGerman << qint64(524287)
+        << Language::German << qint64(524287)
         << QStringLiteral("Die ausgewählte Datei ist kleiner als die angegebene Dateigröße. \n"
                           "Keine Zerlegung erforderlich.");
-    QTest::newRow("exactly one piece") << LanguageEnglish << qint64(524288) << QString();
+    QTest::newRow("exactly one piece") << Language::English << qint64(524288) << QString();
 }
 
 void TestMainWindow::sourceOfOnePiece()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(qint64, length);
     QFETCH(QString, refusal);
     setStoredLanguage(language);
@@ -636,16 +636,16 @@ void TestMainWindow::pieceLimit()
 
 void TestMainWindow::freeSpaceRefusal_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("logLine");
-    QTest::newRow("German") << LanguageGerman
+    QTest::newRow("German") << Language::German
                             << QStringLiteral("Auf Laufwerk %1 steht nicht mehr genügend \nSpeicherplatz zur Verfügung!\n"
                                               "Groesse von %1 1 MB\nnoch frei %1 1 MB\n"
                                               "Groesse der zu teilenden Datei: 1024 KB")
                             << QStringLiteral("Festplattenplatz von Laufwerk %1 (Gesamt: 1 MB, noch verfuegbar: 1 MB) "
                                               "ist nicht gross genug um %2 zu spliten!");
-    QTest::newRow("English") << LanguageEnglish
+    QTest::newRow("English") << Language::English
                              << QStringLiteral("Drive %1 out of freespace \n\nSize of %1 1 MB\nfreespace %1 1 MB\n"
                                                "Size of the file you like to split: 1024 KB")
                              << QStringLiteral("freespace of drive %1 (Total: 1 MB, Available: 1 MB) not possible "
@@ -654,7 +654,7 @@ void TestMainWindow::freeSpaceRefusal_data()
 
 void TestMainWindow::freeSpaceRefusal()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QString, message);
     QFETCH(QString, logLine);
     // The split folder's volume has exactly as many KB free as the source has: refused,

@@ -62,27 +62,27 @@ void TestHelpWindow::cleanup()
 
 void TestHelpWindow::topicsByNumber_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("title");
-    QTest::newRow("German 1003") << LanguageGerman << 1003 << "Das Verzeichnis der Logdatei";
-    QTest::newRow("German 1004") << LanguageGerman << 1004 << "Das Splitverzeichnis";
-    QTest::newRow("German 1005") << LanguageGerman << 1005 << "Das Hauptfenster";
-    QTest::newRow("English 1003") << LanguageEnglish << 1003 << "The log folder";
-    QTest::newRow("English 1004") << LanguageEnglish << 1004 << "The split folder";
-    QTest::newRow("English 1005") << LanguageEnglish << 1005 << "The main window";
+    QTest::newRow("German 1003") << Language::German << 1003 << "Das Verzeichnis der Logdatei";
+    QTest::newRow("German 1004") << Language::German << 1004 << "Das Splitverzeichnis";
+    QTest::newRow("German 1005") << Language::German << 1005 << "Das Hauptfenster";
+    QTest::newRow("English 1003") << Language::English << 1003 << "The log folder";
+    QTest::newRow("English 1004") << Language::English << 1004 << "The split folder";
+    QTest::newRow("English 1005") << Language::English << 1005 << "The main window";
 }
 
 void TestHelpWindow::topicsByNumber()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(int, topic);
     QFETCH(QString, title);
     gLanguage = language;
     ShowHelpContext(topic);
     HelpWindow *help = openHelpWindow();
     QVERIFY(help);
-    QVERIFY(help->helpFile().endsWith(language == LanguageGerman ? QStringLiteral("HelpFileGer.qch")
+    QVERIFY(help->helpFile().endsWith(language == Language::German ? QStringLiteral("HelpFileGer.qch")
                                                                  : QStringLiteral("HelpFileEng.qch")));
     QCOMPARE(help->currentPageTitle(), title);
 }
