@@ -12,8 +12,7 @@ void SplitObserver::pieceWritten(const QString &) {}
 
 namespace {
 
-// Removes whatever stands at path: a file, or a link (even one to nothing) without
-// touching its target. Tells whether there was something and whether it was a link.
+// What clearTheWay found and did.
 struct Cleared
 {
     bool removed = false;
@@ -21,6 +20,8 @@ struct Cleared
     std::optional<RuntimeError> error;
 };
 
+// Removes whatever stands at path: a file, or a link (even one to nothing) without
+// touching its target. Tells whether there was something and whether it was a link.
 Cleared clearTheWay(const QString &path)
 {
     const QFileInfo entry(path);
