@@ -2,7 +2,6 @@
 //   split_bench --size-kb K [--delete] [--lang de|en] FILE
 // prints one line: pieces=N bytes=L seconds=T mib_per_s=R
 #include "partora/services/language.h"
-#include "partora/split/piececount.h"
 #include "partora/split/piecewriter.h"
 
 #include <QCoreApplication>
@@ -61,8 +60,7 @@ int main(int argc, char **argv)
     PieceCounter counter;
     QElapsedTimer timer;
     timer.start();
-    const auto error = WritePiecesAndScript(file, length, pieceSize, EstimatedPieceCount(length, sizeKB),
-                                            deleteFlag, language, counter);
+    const auto error = WritePiecesAndScript(file, length, pieceSize, deleteFlag, language, counter);
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (error) {
         std::fprintf(stderr, "split_bench: error %d: %s\n", error->number, qPrintable(error->description));

@@ -16,6 +16,7 @@
 #ifndef O_BINARY
 #define O_BINARY _O_BINARY
 #endif
+#define O_NOFOLLOW 0 // O_EXCL alone refuses whatever stands at the path, a link included
 #else
 #include <unistd.h>
 #define O_BINARY 0
@@ -66,6 +67,7 @@ std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
     switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
     case Mode::CreateOrTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case Mode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
     }
 #ifdef O_CLOEXEC

@@ -16,6 +16,7 @@ public:
     enum class Mode {
         Read,             // existing file, from its start
         CreateOrTruncate, // new or emptied file, for writing
+        CreateNew,        // a file that does not exist yet, for writing; never through a link
         Append,           // new or existing file; every write lands at the current end
     };
 

@@ -9,5 +9,5 @@ enum class CopyMethod {
 };
 
 // Copies count bytes from source's current position to piece's current position.
-std::optional<RuntimeError> CopyBytes(qint64 count, BinaryFile &source, BinaryFile &piece,
-                                      CopyMethod method = CopyMethod::Fastest);
+[[nodiscard]] std::optional<RuntimeError> CopyBytes(qint64 count, BinaryFile &source, BinaryFile &piece,
+                                                    CopyMethod method = CopyMethod::Fastest);

@@ -1,8 +1,10 @@
 #include "partora/split/piecewriter.h"
 
+#include "partora/split/pendingscript.h"
 #include "partora/split/rejoinscript.h"
+#include "partora/split/splitsafety.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 void SplitObserver::pieceStarting(int, qint64, const QString &) {}
 void SplitObserver::pieceReplaced(const QString &) {}
@@ -10,92 +12,86 @@ void SplitObserver::pieceWritten(const QString &) {}
 
 namespace {
 
-bool isSeparator(QChar c)
+// What clearTheWay found and did.
+struct Cleared
 {
-#ifdef Q_OS_WIN
-    return c == u'\\' || c == u'/';
-#else
-    return c == QDir::separator();
-#endif
-}
+    bool removed = false;
+    bool wasLink = false;
+    std::optional<RuntimeError> error;
+};
 
-QString PieceName(const QString &baseName, int pieceNumber)
+// Removes whatever stands at path: a file, or a link (even one to nothing) without
+// touching its target. Tells whether there was something and whether it was a link.
+Cleared clearTheWay(const QString &path)
 {
-    return baseName + QString::number(pieceNumber).rightJustified(3, u'0');
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        return {};
+    return {true, entry.isSymLink(), BinaryFile::remove(path)};
 }
 
 } // namespace
 
-QString PieceBaseName(const QString &path)
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot < 0 ? path + u'.' : path.left(dot + 1);
-}
-
-QString FileNameOf(const QString &path)
-{
-    qsizetype start = path.size();
-    while (start > 0 && !isSeparator(path[start - 1]))
-        --start;
-    return path.mid(start);
-}
-
-std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
-                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag, Language language,
-                                                 SplitObserver &observer, CopyMethod copyMethod)
+std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength, qint64 pieceSize,
+                                                 bool deleteFlag, Language language, SplitObserver &observer,
+                                                 CopyMethod copyMethod)
 {
     if (pieceSize < 1)
         return RuntimeError::withNumber(RuntimeError::InvalidProcedureCall, sourcePath);
     const QString baseName = PieceBaseName(sourcePath);
-    const QString scriptName = baseName + QStringLiteral("bat");
+    const QString scriptName = ScriptName(baseName);
+    const qint64 pieceCount = (sourceLength + pieceSize - 1) / pieceSize;
 
+    if (auto refusal = RefuseUnsafeNames(sourcePath, language))
+        return refusal;
+    if (auto refusal = RefuseOverwritingSource(sourcePath, pieceCount, language))
+        return refusal;
     BinaryFile source;
     if (auto error = source.open(sourcePath, BinaryFile::Mode::Read))
         return error;
-    BinaryFile script;
-    if (auto error = script.open(scriptName, BinaryFile::Mode::CreateOrTruncate))
+
+    // An earlier script goes first, so a split that fails leaves none that lists pieces
+    // of another split; only a link there is worth telling the user about.
+    const Cleared oldScript = clearTheWay(scriptName);
+    if (oldScript.error)
+        return oldScript.error;
+    if (oldScript.wasLink)
+        observer.pieceReplaced(scriptName);
+    PendingScript script(scriptName);
+    if (auto error = script.create())
         return error;
-    if (auto error = script.write(RejoinScriptHeader(language)))
+    RejoinScript text(sourcePath);
+    if (auto error = script.write(text.header(language)))
         return error;
 
-    int pieceNumber = 1;
-    for (qint64 offset = 0; offset < sourceLength; offset += pieceSize) {
+    qint64 offset = 0;
+    for (int pieceNumber = 1; pieceNumber <= pieceCount; ++pieceNumber, offset += pieceSize) {
         const QString pieceName = PieceName(baseName, pieceNumber);
         observer.pieceStarting(pieceNumber, offset, pieceName);
-        if (BinaryFile::exists(pieceName)) {
-            if (auto error = BinaryFile::remove(pieceName))
-                return error;
+        const Cleared oldPiece = clearTheWay(pieceName);
+        if (oldPiece.error)
+            return oldPiece.error;
+        if (oldPiece.removed)
             observer.pieceReplaced(pieceName);
-        }
         BinaryFile piece;
-        if (auto error = piece.open(pieceName, BinaryFile::Mode::CreateOrTruncate))
+        if (auto error = piece.open(pieceName, BinaryFile::Mode::CreateNew))
             return error;
         if (auto error = CopyBytes(std::min(pieceSize, sourceLength - offset), source, piece, copyMethod))
             return error;
         if (auto error = piece.close())
             return error;
-        const QByteArray listed = (pieceNumber > 1 ? QByteArrayLiteral(" + ") : QByteArray())
-                                  + RejoinScriptFileName(FileNameOf(pieceName));
-        if (auto error = script.write(listed))
+        if (auto error = script.write(text.listPiece(pieceNumber)))
             return error;
-        ++pieceNumber;
         observer.pieceWritten(pieceName);
     }
 
     if (auto error = source.close())
         return error;
-    if (auto error = script.write(' ' + RejoinScriptFileName(FileNameOf(sourcePath)) + RejoinScriptLineEnd))
+    if (auto error = script.write(text.endOfCopy()))
         return error;
-    if (auto error = script.close())
-        return error;
-
     if (deleteFlag) {
-        if (auto error = script.open(scriptName, BinaryFile::Mode::Append))
-            return error;
-        if (auto error = script.write(RejoinScriptDeleteLines(estimatedCount)))
-            return error;
-        if (auto error = script.close())
+        if (auto error = script.write(text.deleteLines(pieceCount, sourceLength)))
             return error;
     }
-    return std::nullopt;
+    return script.commit();
 }

@@ -1,10 +1,16 @@
 // Cuts a source file into numbered pieces beside it (film.001, film.002, …) and writes
 // beside them the batch script that joins them back. Knows no window, settings or log:
 // it tells its caller what it does through a SplitObserver.
+//
+// It never changes a file the user did not ask to change: a split whose pieces or
+// script would be the source itself, or whose names could not stand safely in the
+// script, is refused before anything is written (see splitsafety.h); every new file is
+// created afresh, never through a link; and the script appears only when complete.
 #pragma once
 
 #include "partora/services/language.h"
 #include "partora/split/copybytes.h"
+#include "partora/split/piecenames.h"
 #include "platform/runtimeerror.h"
 
 #include <QString>
@@ -17,24 +23,20 @@ public:
     virtual ~SplitObserver() = default;
     // Before anything of piece n is touched; offset is where it starts in the source.
     virtual void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName);
-    // An earlier file of the piece's name has just been deleted.
+    // What stood at a piece's name, or a link at the script's name, has just been deleted
+    // (a link itself, never its target).
     virtual void pieceReplaced(const QString &pieceName);
     // The piece is complete and listed in the script.
     virtual void pieceWritten(const QString &pieceName);
 };
 
-// The path cut just after its last "." (dot included), or the path and "." when it has
-// none. The dot may lie in a folder name: C:\Alt.2002\archiv gives C:\Alt.
-QString PieceBaseName(const QString &path);
-
-// The part of path after its last separator; "" when it ends with one.
-QString FileNameOf(const QString &path);
-
 // Writes every piece of the sourceLength bytes at sourcePath, pieceSize bytes each but
-// the last, and the script; estimatedCount decides the delete lines only, which come
-// when deleteFlag is set. The script's notice is in the given language.
-// Stops at the first file error and returns it; what was written so far stays on disk.
-std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
-                                                 qint64 pieceSize, qint64 estimatedCount, bool deleteFlag, Language language,
-                                                 SplitObserver &observer,
-                                                 CopyMethod copyMethod = CopyMethod::Fastest);
+// the last, and the script; with deleteFlag the script deletes the pieces and itself
+// after a join that gave the source's length. The script's notice and a refusal's
+// message are in the given language.
+// Stops at the first file error and returns it; the pieces written so far stay on disk,
+// the unfinished script does not.
+[[nodiscard]] std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
+                                                               qint64 pieceSize, bool deleteFlag, Language language,
+                                                               SplitObserver &observer,
+                                                               CopyMethod copyMethod = CopyMethod::Fastest);

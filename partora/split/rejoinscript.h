@@ -1,5 +1,8 @@
-// The text of the batch script that joins the pieces back into the source file with
-// the command interpreter's binary copy. Lines end with CR LF, in the locale's encoding.
+// The text of the batch script that joins the pieces back into the source file with the
+// command interpreter's binary copy, and can then delete the pieces and itself.
+// Every line ends with CR LF and, line end included, stays within the interpreter's
+// 8191-character limit. The script is in code page 850 when every name it holds fits
+// there, else it switches the interpreter to UTF-8 in its first line and is in UTF-8.
 #pragma once
 
 #include "partora/services/language.h"
@@ -7,16 +10,59 @@
 #include <QByteArray>
 #include <QString>
 
-// The five comment lines and the start of the copy line, "copy /b ", without a line end.
-QByteArray RejoinScriptHeader(Language language);
+#include <optional>
 
-// A file name as the copy line writes it: in double quotes when it holds a blank or one
-// of &^(),;= (which the interpreter would split at), and with every % doubled (which it
-// would expand); any other name exactly as it is.
-QByteArray RejoinScriptFileName(const QString &fileName);
+// The longest line, in bytes with its CR LF, that the interpreter reads whole.
+inline constexpr qsizetype MaxRejoinScriptLine = 8191;
 
-// The lines that delete the pieces and the script after joining. The "*.1*" line comes
-// only when more than 100 pieces are expected.
-QByteArray RejoinScriptDeleteLines(qint64 estimatedCount);
+// The first character of fileName that no script may hold: one that Windows forbids in
+// file names (" * / : < > ? \ |) or a control character (CR and LF among them), which
+// would end the name's quoting or the line and let the rest run as a command.
+// Nothing when every character is safe.
+std::optional<QChar> UnsafeScriptCharacter(const QString &fileName);
+
+class RejoinScript
+{
+public:
+    enum class Encoding {
+        CodePage850, // the interpreter's OEM code page on Western European systems
+        Utf8,        // after "@chcp 65001 >nul", for names code page 850 cannot hold
+    };
+
+    // The script of the pieces of sourcePath; its names must have passed
+    // UnsafeScriptCharacter.
+    explicit RejoinScript(const QString &sourcePath);
+
+    Encoding encoding() const { return m_encoding; }
+
+    // The encoding line when the script is in UTF-8, the five comment lines with the
+    // notice in the given language, and "copy /b " without a line end.
+    QByteArray header(Language language) const;
+    // What lists piece n in the copy line: its name, after " + " from the second on.
+    // Where the line would grow too long, the line is ended and the copy goes on in a
+    // new one that appends to the joined file: copy /b film.avi + film.096 …
+    QByteArray listPiece(qint64 pieceNumber);
+    // The blank and the joined file's name that end the (last) copy line, with its end.
+    QByteArray endOfCopy() const;
+    // The lines that run only after a successful join: the script stops unless the joined
+    // file has exactly joinedLength bytes (copy passes over a missing piece without an
+    // error level), then deletes the pieces 1 to pieceCount and itself by their names.
+    QByteArray deleteLines(qint64 pieceCount, qint64 joinedLength) const;
+
+    // A file name as the script writes it, in the script's encoding: in double quotes
+    // when it holds a blank or one of &^(),;=+ (at which the interpreter would split
+    // it), and with every % doubled (which it would expand); else exactly as it is.
+    QByteArray fileName(const QString &name) const;
+
+private:
+    QByteArray encoded(const QString &text) const;
+    QByteArray line(const QString &text) const;
+
+    QString m_baseName;       // film. — the pieces' and the script's names begin so
+    QByteArray m_joinedName;  // the source's file name as the script writes it
+    Encoding m_encoding;
+    qsizetype m_lineLength = 0; // of the copy line being written, without its end
+    bool m_anyPieceListed = false;
+};
 
 inline const QByteArray RejoinScriptLineEnd = QByteArrayLiteral("\r\n");

@@ -20,3 +20,9 @@ QString FinishedCaption();
 QString CompletionMessage(const QTime &now, Language language);
 QString SourceTooSmallMessage(Language language);
 QString DiskFullMessage(Language language);
+// Why a split is refused before anything is written: a piece or the join script
+// (isScript) at otherPath would be the source file itself.
+QString SameFileRefusal(const QString &sourcePath, const QString &otherPath, bool isScript, Language language);
+// Why a split is refused before anything is written: the name that the join script
+// would hold contains a character that no script may hold.
+QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar character, Language language);

@@ -7,8 +7,8 @@
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
 #include "partora/split/freespace.h"
-#include "partora/split/piececount.h"
 #include "partora/split/sizerules.h"
+#include "partora/split/splitsafety.h"
 #include "partora/split/splittexts.h"
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/longprogressbar.h"
@@ -74,7 +74,6 @@ void SplitJob::run()
         ShowError(*sizeInKB.error);
         return;
     }
-    const qint64 estimatedCount = EstimatedPieceCount(m_sourceLength, sizeInKB.number);
     if (!CheckFreeSpace())
         return;
     if (!CheckMinimumSplitSize()) {
@@ -88,13 +87,18 @@ void SplitJob::run()
     m_window.txtTime->setEnabled(false);
 
     const auto error = WritePiecesAndScript(m_sourcePath, m_sourceLength, static_cast<qint64>(pieceSize),
-                                            estimatedCount, m_window.Check1->isChecked(), gLanguage, *this);
+                                            m_window.Check1->isChecked(), gLanguage, *this);
     if (error) {
         returnToIdleLook();
-        if (error->number == RuntimeError::DiskFull)
+        if (error->number == RuntimeError::DiskFull) {
             Dialogs().showMessage(&m_window, {DialogService::Icon::Critical, ProgramTitle, DiskFullMessage(gLanguage)});
-        else
+        } else if (IsSplitRefusal(*error)) {
+            // Nothing was written; the writer's text already says why, in the current language.
+            WriteLogLine(error->description);
+            Dialogs().showMessage(&m_window, {DialogService::Icon::Critical, ProductName(), error->description});
+        } else {
             ShowError(*error);
+        }
         return;
     }
 

@@ -92,6 +92,7 @@ private slots:
     void freeSpaceRefusal();
     void diskFullStopsTheSplit();
     void otherWriteErrorIsShownAndLogged();
+    void refusedSplitIsShownAndLogged();
 
 private:
     // Starts the window as the program does, shown and active.
@@ -455,7 +456,7 @@ void TestMainWindow::splitEndToEnd()
     QVERIFY(!QFile::exists(folder + QStringLiteral("film.004")));
     const QByteArray script = readFile(folder + QStringLiteral("film.bat"));
     QVERIFY(script.contains("copy /b film.001 + film.002 + film.003 film.avi\r\n"));
-    QCOMPARE(script.endsWith("del *.0* \r\ndel *.bat \r\n"), deletePieces);
+    QCOMPARE(script.endsWith("del film.001 film.002 film.003\r\ndel film.bat\r\n"), deletePieces);
 
     const QString sourceLine = QStringLiteral("Quelldatei: ") + source + QStringLiteral(", Groesse: 1270(KB) ");
     QStringList expectedLog{sourceLine};
@@ -724,6 +725,33 @@ void TestMainWindow::otherWriteErrorIsShownAndLogged()
     QCOMPARE(newLogLines().constLast(), QStringLiteral("Fehler: 70 ") + description);
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(child<QLineEdit>(window, "txtTime")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(optionText(SettingsValue::LastFile), QStringLiteral("<none>"));
+}
+
+// A split whose script would overwrite the source: the writer's own words, once in the
+// log, and nothing on disk changed.
+void TestMainWindow::refusedSplitIsShownAndLogged()
+{
+    setStoredLanguage(Language::German);
+    const QString source = makeSource(QStringLiteral("tool.bat"), 600 * 1024);
+    const QByteArray data = readFile(source);
+    m_dialogs->openFileAnswers << source;
+    frmMain &window = startWindow();
+    chooseSize(QStringLiteral("512"));
+    clickStart();
+    const QString refusal = QStringLiteral("Die Datei ") + source
+                            + QStringLiteral(" wird nicht zerlegt: Das Skript zum Zusammensetzen, tool.bat, wäre "
+                                             "dieselbe Datei und würde sie zerstören.");
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
+    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
+    QCOMPARE(m_dialogs->messages[0].text, refusal);
+    QCOMPARE(newLogLines(), (QStringList{QStringLiteral("Quelldatei: ") + source + QStringLiteral(", Groesse: 600(KB) "),
+                                         refusal}));
+    QCOMPARE(readFile(source), data);
+    QVERIFY(!QFile::exists(source.chopped(3) + QStringLiteral("001")));
+    QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(optionText(SettingsValue::LastFile), QStringLiteral("<none>"));
 }
