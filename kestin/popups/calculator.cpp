@@ -7,6 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +24,20 @@ const QString Title = QStringLiteral("Taschenrechner");
 // Keys in twips: the usual width and the height of all of them.
 constexpr int KeyWidth = 225;
 constexpr int KeyHeight = 255;
+
+// The display's bold font at 12 points, or smaller where a font's digits are too wide
+// for the longest number to fit the display's width.
+QFont displayFont(QFont font, int width)
+{
+    font.setBold(true);
+    const QString longest = QString(CalculatorEngine::DisplayWidth, u'8') + u'.';
+    for (qreal points = 12; points > 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(longest) <= width)
+            break;
+    }
+    return font;
+}
 
 // The calculator key a typed character stands for, or "" for none.
 QString keyOfCharacter(const QString &text)
@@ -50,7 +65,7 @@ Calculator::Calculator(QWidget *parent)
     // reaches the window.
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_picture1->setAutoFillBackground(true);
     QPalette panelPalette = m_picture1->palette();
     panelPalette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
@@ -62,13 +77,12 @@ Calculator::Calculator(QWidget *parent)
     m_display = new QLabel(m_picture1);
     m_display->setObjectName(QStringLiteral("Display"));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont displayFont = font();
-    displayFont.setPointSizeF(12);
-    displayFont.setBold(true);
-    m_display->setFont(displayFont);
     auto *panelLayout = new QHBoxLayout(m_picture1);
     panelLayout->setContentsMargins(twipsToPixels(45), 0, twipsToPixels(60), 0);
     panelLayout->addWidget(m_display);
+    m_display->setFont(displayFont(font(), m_picture1->contentsRect().width()
+                                                - panelLayout->contentsMargins().left()
+                                                - panelLayout->contentsMargins().right()));
 
     m_euroButton = new QPushButton(QStringLiteral("€uro"), this);
     m_euroButton->setGeometry(twipsToPixels(QRect(105, 525, 855, KeyHeight)));
@@ -138,7 +152,6 @@ void Calculator::setEuroFaktor(qint64 factor)
 void Calculator::InitMain(const QString &text)
 {
     tell(m_engine.InitMain(text));
-    setCurrencyName(m_engine.currencyName());
 }
 
 void Calculator::keyClicked(const QString &caption)

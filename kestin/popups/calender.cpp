@@ -71,7 +71,6 @@ Calender::Calender(QWidget *parent)
     m_combo1 = new QComboBox(this);
     for (int month = 1; month <= 12; ++month)
         m_combo1->addItem(MonthGrid::monthName(month));
-    m_combo1->setGeometry(twipsToPixels(QRect(105, 105, 1275, 315)));
     m_combo1->view()->viewport()->installEventFilter(this);
     connect(m_combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_month.setMonth(index + 1);
@@ -80,17 +79,38 @@ Calender::Calender(QWidget *parent)
     connect(m_combo1, &QComboBox::activated, this, &Calender::monthChosen);
 
     m_eingabe = new YearBox(this);
-    m_eingabe->setGeometry(twipsToPixels(QRect(1470, 105, 750, 315)));
     connect(m_eingabe, &QSpinBox::valueChanged, this, [this](int year) {
         m_month.setYear(year);
         drawMonth();
     });
 
+    // The month list and the year field share the top row, each as wide as its font
+    // needs at least; where they need more than the row has, the window grows.
+    const int margin = twipsToPixels(105);
+    const int gap = twipsToPixels(90);
+    const int yearWidth = std::max(twipsToPixels(750), m_eingabe->sizeHint().width());
+    const int monthWidth = std::max(twipsToPixels(1275), m_combo1->sizeHint().width());
+    const int contentWidth = std::max(twipsToPixels(2115), monthWidth + gap + yearWidth);
+    setFixedWidth(contentWidth + 2 * margin);
+    const QRect topRow(margin, twipsToPixels(105), contentWidth, twipsToPixels(315));
+    m_eingabe->setGeometry(topRow.right() + 1 - yearWidth, topRow.top(), yearWidth, topRow.height());
+    m_combo1->setGeometry(topRow.left(), topRow.top(), m_eingabe->x() - gap - topRow.left(),
+                          topRow.height());
+
+    m_picture1 = new DayGrid(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(margin, twipsToPixels(840), contentWidth, twipsToPixels(1830));
+    connect(m_picture1, &DayGrid::moveRequested, this, &Calender::moveSelection);
+    connect(m_picture1, &DayGrid::dayClicked, this, &Calender::chooseCell);
+
     static const char *const headers[MonthGrid::Columns] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int column = 0; column < MonthGrid::Columns; ++column) {
         auto *header = new QLabel(QString::fromLatin1(headers[column]), this);
         header->setAlignment(Qt::AlignCenter);
-        header->setGeometry(twipsToPixels(QRect(105 + 315 * column, 525, 225, 225)));
+        // Centred over its column of days, with the room between the columns.
+        const QRect days = m_picture1->cellRect(column).translated(m_picture1->pos());
+        header->setGeometry(days.left() - gap / 2, twipsToPixels(525), days.width() + gap,
+                            twipsToPixels(225));
         if (column == MonthGrid::Columns - 1) {
             QPalette sunday = header->palette();
             sunday.setColor(QPalette::WindowText, Qt::red);
@@ -100,13 +120,7 @@ Calender::Calender(QWidget *parent)
 
     auto *line1 = new QFrame(this);
     line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    line1->setGeometry(twipsToPixels(QRect(105, 735 - 15, 2115, 30)));
-
-    m_picture1 = new DayGrid(this);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(twipsToPixels(QRect(105, 840, 2115, 1830)));
-    connect(m_picture1, &DayGrid::moveRequested, this, &Calender::moveSelection);
-    connect(m_picture1, &DayGrid::dayClicked, this, &Calender::chooseCell);
+    line1->setGeometry(margin, twipsToPixels(765), contentWidth, twipsToPixels(30));
 
     setTabOrder(m_combo1, m_eingabe);
     setTabOrder(m_eingabe, m_picture1);

@@ -13,9 +13,10 @@ namespace Kestin {
 
 namespace {
 
-// In twips: the distance from one cell to the next and the size of a cell.
-constexpr int CellStep = 315;
-constexpr int CellWidth = 225;
+// In twips: the distance from one row to the next, the room between two cells and the
+// height of a cell.
+constexpr int RowStep = 315;
+constexpr int CellGap = 90;
 constexpr int CellHeight = 255;
 
 } // namespace
@@ -32,13 +33,18 @@ void DayGrid::showMonth(const MonthGrid &month)
     update();
 }
 
-QRect DayGrid::cellRect(int cell)
+QRect DayGrid::cellRect(int cell) const
 {
-    return twipsToPixels(QRect(CellStep * (cell % MonthGrid::Columns),
-                               CellStep * (cell / MonthGrid::Columns), CellWidth, CellHeight));
+    const int gap = twipsToPixels(CellGap);
+    const qreal columnStep = qreal(width() + gap) / MonthGrid::Columns;
+    const int column = cell % MonthGrid::Columns;
+    const int left = qRound(column * columnStep);
+    const int right = qRound((column + 1) * columnStep) - gap;
+    return {left, twipsToPixels(RowStep * (cell / MonthGrid::Columns)), right - left,
+            twipsToPixels(CellHeight)};
 }
 
-int DayGrid::cellAt(const QPoint &point)
+int DayGrid::cellAt(const QPoint &point) const
 {
     for (int cell = 0; cell < MonthGrid::CellCount; ++cell) {
         if (cellRect(cell).contains(point))

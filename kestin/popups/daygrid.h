@@ -17,10 +17,11 @@ public:
     explicit DayGrid(QWidget *parent = nullptr);
 
     void showMonth(const MonthGrid &month);
-    // Where a cell is drawn, in the grid's pixels.
-    static QRect cellRect(int cell);
+    // Where a cell is drawn, in the grid's pixels: rows and cells keep their height,
+    // the seven columns share the grid's width.
+    QRect cellRect(int cell) const;
     // The cell at a point of the grid; -1 for none.
-    static int cellAt(const QPoint &point);
+    int cellAt(const QPoint &point) const;
 
 signals:
     void dayClicked(int cell);

@@ -168,7 +168,7 @@ void TestCalender::clickOnADay()
     HostForm form;
     whenShown<Calender>([](Calender *calender) {
         // 1 March 2001 was a Thursday, so the 5th is the Monday of the second row.
-        QTest::mouseClick(gridOf(calender), Qt::LeftButton, {}, DayGrid::cellRect(7).center());
+        QTest::mouseClick(gridOf(calender), Qt::LeftButton, {}, gridOf(calender)->cellRect(7).center());
         QVERIFY(!calender->isVisible());
     });
     QCOMPARE(Kestin::ShowKalender(form.field, QStringLiteral("20.03.2001")), QStringLiteral("05.03.2001"));
@@ -182,7 +182,7 @@ void TestCalender::dayTips()
     QVERIFY(QTest::qWaitForWindowExposed(&calender));
     DayGrid *grid = gridOf(&calender);
     const auto askForTip = [grid](int cell) {
-        const QPoint at = DayGrid::cellRect(cell).center();
+        const QPoint at = grid->cellRect(cell).center();
         QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &help);
     };
