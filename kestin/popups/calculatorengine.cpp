@@ -162,20 +162,20 @@ CalculatorEngine::Outcome CalculatorEngine::operate(QChar op)
         }
         break;
     case 2: {
-        m_second = displayNumber();
+        const double second = displayNumber();
         double result = m_first;
         switch (m_pendingOperator.unicode()) {
-        case u'+': result = m_first + m_second; break;
-        case u'-': result = m_first - m_second; break;
-        case u'X': result = m_first * m_second; break;
+        case u'+': result = m_first + second; break;
+        case u'-': result = m_first - second; break;
+        case u'X': result = m_first * second; break;
         case u'/':
-            if (m_second == 0)
+            if (second == 0)
                 outcome = Outcome::DivisionByZero;
             else
-                result = m_first / m_second;
+                result = m_first / second;
             break;
-        case u'=': result = m_second; break;
-        case u'%': result = m_first * m_second; break;
+        case u'=': result = second; break;
+        case u'%': result = m_first * second; break;
         default: break;
         }
         if (!std::isfinite(result)) {
@@ -211,7 +211,6 @@ void CalculatorEngine::clear()
 {
     m_display = QStringLiteral("0.");
     m_first = 0;
-    m_second = 0;
     m_decimalEntered = false;
     m_operandCount = 0;
     m_input = Input::None;

@@ -71,8 +71,8 @@ private:
     QString displayWithoutTrailingPoint() const;
 
     QString m_display = QStringLiteral("0.");
+    // The running result.
     double m_first = 0;
-    double m_second = 0;
     bool m_decimalEntered = false;
     int m_operandCount = 0;
     Input m_input = Input::None;

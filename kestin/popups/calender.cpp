@@ -24,6 +24,8 @@ namespace Kestin {
 // brought into the years the calendar offers.
 class YearBox : public QSpinBox
 {
+    static constexpr int YearDigits = 4;
+
 public:
     explicit YearBox(QWidget *parent)
         : QSpinBox(parent)
@@ -37,17 +39,17 @@ protected:
     {
         const bool digits = std::all_of(input.begin(), input.end(),
                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!digits || input.size() > 4)
+        if (!digits || input.size() > YearDigits)
             return QValidator::Invalid;
         const int year = input.toInt();
-        return input.size() == 4 && year >= minimum() && year <= maximum() ? QValidator::Acceptable
+        return input.size() == YearDigits && year >= minimum() && year <= maximum() ? QValidator::Acceptable
                                                                             : QValidator::Intermediate;
     }
 
 private:
     void completeYear(const QString &text)
     {
-        if (text.size() != 4)
+        if (text.size() != YearDigits)
             return;
         const int year = std::clamp(text.toInt(), minimum(), maximum());
         if (year != value())
