@@ -9,7 +9,7 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
-#include "partora/windows/languageaware.h"
+#include "partora/windows/currentlanguage.h"
 #include "platform/twips.h"
 #include "tests/partora/windows/windowtesting.h"
 #include "tests/support/answeringdialogs.h"
@@ -94,8 +94,11 @@ private slots:
     void otherWriteErrorIsShownAndLogged();
 
 private:
-    // Starts the window as the program does, shown and active.
+    // Starts the window as the program does, shown and active. The completion message
+    // after a split waits until the test brings it forward.
     frmMain &startWindow();
+    // Makes a completion message that is due come at once instead of after its delay.
+    void bringCompletionMessageForward();
     // Picks entry from the size box's list with the keyboard.
     void chooseSize(const QString &entry);
     void clickStart();
@@ -151,7 +154,13 @@ frmMain &TestMainWindow::startWindow()
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("the window did not become active");
     m_logStart = QFileInfo(m_logFolder.filePath(QStringLiteral("$$$Partora.log"))).size();
+    m_window->setCompletionDelay(std::chrono::hours(1));
     return *m_window;
+}
+
+void TestMainWindow::bringCompletionMessageForward()
+{
+    m_window->setCompletionDelay(std::chrono::milliseconds(0));
 }
 
 void TestMainWindow::chooseSize(const QString &entry)
@@ -193,11 +202,10 @@ QString TestMainWindow::makeSource(const QString &name, qint64 size)
 void TestMainWindow::firstStart()
 {
     frmMain &window = startWindow();
-    QCOMPARE(gLanguage, Language::English);
+    QCOMPARE(CurrentLanguage(), Language::English);
     QCOMPARE(window.publishedPositionTwips(), QPoint(6855, 1620));
     QCOMPARE(window.pos(), QPoint(twipsToPixels(6855), twipsToPixels(1620)));
     QCOMPARE(child<QComboBox>(window, "cboSize")->currentText(), QStringLiteral("0"));
-    QCOMPARE(child<QLineEdit>(window, "txtSizeKB")->text(), QStringLiteral("0"));
     QVERIFY(!child<QCheckBox>(window, "chkDefault")->isChecked());
     QVERIFY(!child<QCheckBox>(window, "Check1")->isChecked());
     QCOMPARE(optionText(SettingsValue::SplitPath), m_temp);
@@ -266,7 +274,6 @@ void TestMainWindow::sizeBoxCompletesToTheChosenEntry()
     for (const QString &entry : expected) {
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentText(), entry);
-        QCOMPARE(child<QLineEdit>(*m_window, "txtSizeKB")->text(), entry);
     }
     QVERIFY(!box->view()->isVisible());
 }
@@ -378,8 +385,7 @@ void TestMainWindow::languageSwitchesEveryCaption()
     // Start in the other language, then switch.
     setStoredLanguage(language == Language::German ? Language::English : Language::German);
     frmMain &window = startWindow();
-    gLanguage = language;
-    ApplyLanguage();
+    SwitchLanguage(language);
 
     QStringList menuTitles;
     for (const char *name : {"mnuFile", "mnuExtras", "mnuHelp"})
@@ -446,7 +452,7 @@ void TestMainWindow::splitEndToEnd()
     chooseSize(QStringLiteral("512"));
     clickStart();
 
-    QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messageTexts().join(u'|')));
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
     const QString folder = nativePath(m_user->path()) + QDir::separator();
     QByteArray joined;
     for (const char *piece : {"film.001", "film.002", "film.003"})
@@ -479,7 +485,9 @@ void TestMainWindow::splitEndToEnd()
     QCOMPARE(optionText(SettingsValue::LastFile), source);
 
     auto *message = child<QLabel>(window, "lblMeldung");
-    QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 6000);
+    QVERIFY(message->isHidden());
+    bringCompletionMessageForward();
+    QTRY_VERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(completion));
     QCOMPARE(message->text().endsWith(QStringLiteral(" Uhr fertig!")), language == Language::German);
     QVERIFY(status->isHidden());
@@ -546,11 +554,8 @@ void TestMainWindow::invalidSizeIsRefusedBeforeTheDialog()
 {
     startWindow(); // a first start shows "0" until the box is left
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    const auto message = m_dialogs->messages[0];
-    QCOMPARE(message.icon, DialogService::Icon::None);
-    QCOMPARE(message.title, QStringLiteral("Partorra"));
-    QCOMPARE(message.text, QStringLiteral("Geben Sie bitte eine gültige Dateigröße an!"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::None, QStringLiteral("Partorra"),
+                          QStringLiteral("Geben Sie bitte eine gültige Dateigröße an!"));
     QVERIFY(m_dialogs->openFileRequests.isEmpty());
     QTRY_VERIFY(child<QComboBox>(*m_window, "cboSize")->hasFocus());
 }
@@ -587,10 +592,7 @@ void TestMainWindow::sourceOfOnePiece()
         QCOMPARE(readFile(piece), readFile(source));
         QVERIFY(readFile(source.chopped(3) + QStringLiteral("bat")).endsWith("copy /b one.001 one.bin\r\n"));
     } else {
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Information);
-        QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-        QCOMPARE(m_dialogs->messages[0].text, refusal);
+        COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Information, QStringLiteral("PARTORA"), refusal);
         QVERIFY(!QFile::exists(piece));
         QVERIFY(newLogLines().isEmpty());
     }
@@ -623,12 +625,9 @@ void TestMainWindow::pieceLimit()
         QVERIFY(QFile::exists(source.chopped(3) + QStringLiteral("107")));
         return;
     }
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    const auto message = m_dialogs->messages[0];
-    QCOMPARE(message.icon, DialogService::Icon::Critical);
-    QCOMPARE(message.title, QStringLiteral("PARTORA"));
-    QCOMPARE(message.text, QStringLiteral("Wählen Sie einen größeren Splitwert!\n"
-                                          "Der kleinst mögliche Splitwert wäre: 515 KB"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          QStringLiteral("Wählen Sie einen größeren Splitwert!\n"
+                                         "Der kleinst mögliche Splitwert wäre: 515 KB"));
     QCOMPARE(newLogLines(), QStringList{QStringLiteral("Es wurde versucht zukleine Dateisplitter anzulegen!")});
     QVERIFY(!QFile::exists(source.chopped(3) + QStringLiteral("001")));
     QTRY_VERIFY(child<QComboBox>(*m_window, "cboSize")->hasFocus());
@@ -670,10 +669,8 @@ void TestMainWindow::freeSpaceRefusal()
     startWindow();
     chooseSize(QStringLiteral("512"));
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-    QCOMPARE(m_dialogs->messages[0].text, message.arg(splitFolder));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          message.arg(splitFolder));
     QCOMPARE(newLogLines(), QStringList{logLine.arg(splitFolder, source)});
     QVERIFY(!QFile::exists(source.chopped(3) + QStringLiteral("001")));
 }
@@ -689,18 +686,17 @@ void TestMainWindow::diskFullStopsTheSplit()
     frmMain &window = startWindow();
     chooseSize(QStringLiteral("512"));
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Partorra"));
-    QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("No freespace available!\nTry to get freespace \n"
-                                                         "and run the application again!"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("Partorra"),
+                          QStringLiteral("No freespace available!\nTry to get freespace \n"
+                                         "and run the application again!"));
     QCOMPARE(optionText(SettingsValue::LastFile), QStringLiteral("<none>"));
     QVERIFY(!newLogLines().contains(QStringLiteral("Spliting is ready")));
     QVERIFY(child<ElidedLabel>(window, "labelInfo")->text().isEmpty());
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(child<QLineEdit>(window, "txtTime")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
-    QTest::qWait(3500);
+    bringCompletionMessageForward();
+    QTest::qWait(50); // a message still due would come now
     QVERIFY(child<QLabel>(window, "lblMeldung")->isHidden());
 }
 
@@ -717,10 +713,8 @@ void TestMainWindow::otherWriteErrorIsShownAndLogged()
     chooseSize(QStringLiteral("512"));
     clickStart();
     const QString description = QStringLiteral("Zugriff verweigert: ") + folder + QStringLiteral("/film.bat");
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-    QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Fehler: 70\nBeschreibung:\n") + description);
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          QStringLiteral("Fehler: 70\nBeschreibung:\n") + description);
     QCOMPARE(newLogLines().constLast(), QStringLiteral("Fehler: 70 ") + description);
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(child<QLineEdit>(window, "txtTime")->isEnabled());

@@ -1,9 +1,9 @@
 // The help of both languages as the main window opens it: the help button and the topic
 // numbers, the contents on F1, and the index behind both Index and Search.
-#include "partora/services/language.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
 #include "partora/widgets/hoverbutton.h"
+#include "partora/windows/currentlanguage.h"
 #include "partora/windows/helpwindow.h"
 #include "tests/partora/windows/windowtesting.h"
 
@@ -78,7 +78,7 @@ void TestHelpWindow::topicsByNumber()
     QFETCH(Language, language);
     QFETCH(int, topic);
     QFETCH(QString, title);
-    gLanguage = language;
+    SwitchLanguage(language);
     ShowHelpContext(topic);
     HelpWindow *help = openHelpWindow();
     QVERIFY(help);
