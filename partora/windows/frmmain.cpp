@@ -423,8 +423,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == cboSize->lineEdit()) {
         if (event->type() == QEvent::MouseButtonRelease && m_sizeBoxClicked) {
             m_sizeBoxClicked = false;
-            cboSize->lineEdit()->selectAll();
-            openSizeList();
+            selectAndOpenSizeList();
         }
     } else if (watched == cboSize->view()) {
         if (event->type() == QEvent::KeyPress && leaveSizeListByTab(static_cast<QKeyEvent *>(event)))
@@ -440,23 +439,26 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 // again after a message), the text is selected and the list opens.
 void frmMain::sizeBoxFocusReceived(Qt::FocusReason reason)
 {
-    cboSize->lineEdit()->selectAll();
     // A click into the text would place the caret on its press and close a list opened
     // then on its release: the text is selected and the list opened when the button is up.
     if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton) {
         m_sizeBoxClicked = true;
         return;
     }
-    openSizeList();
+    selectAndOpenSizeList();
 }
 
-void frmMain::openSizeList()
+void frmMain::selectAndOpenSizeList()
 {
+    cboSize->lineEdit()->selectAll();
     // After the event that brought the focus, so that a click on the arrow, which opens
     // the list itself, does not close it again.
     QTimer::singleShot(0, cboSize, [this] {
-        if (cboSize->hasFocus() && !cboSize->view()->isVisible())
+        if (cboSize->hasFocus() && !cboSize->view()->isVisible()) {
             cboSize->showPopup();
+            // The open list takes the keys, which clears the text's selection.
+            cboSize->lineEdit()->selectAll();
+        }
     });
 }
 

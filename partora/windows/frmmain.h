@@ -70,7 +70,7 @@ private:
     void sizeBoxFocusReceived(Qt::FocusReason reason);
     void sizeBoxFocusLost();
     void sizeBoxKeyReleased();
-    void openSizeList();
+    void selectAndOpenSizeList();
     bool leaveSizeListByTab(QKeyEvent *event);
     void defaultSizeClicked();
     void deletePiecesClicked();

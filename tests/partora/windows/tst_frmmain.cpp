@@ -74,6 +74,10 @@ private slots:
     void defaultCheckBoxStoresTheSize();
     void deleteCheckBoxShowsTheTrash();
     void statusAndClockPassTheFocusToExit();
+    void sizeBoxSelectsAndOpensOnEveryFocus_data();
+    void sizeBoxSelectsAndOpensOnEveryFocus();
+    void tabInTheOpenListTakesTheEntryAndLeaves_data();
+    void tabInTheOpenListTakesTheEntryAndLeaves();
     void languageSwitchesEveryCaption_data();
     void languageSwitchesEveryCaption();
     void windowKeepsItsSizeAndRefusesClose();
@@ -83,6 +87,7 @@ private slots:
     void splittingTwiceReportsReplacedPieces();
     void sourceFilePickedInTheSplitFolderThenTheLastFile();
     void cancelledDialogEndsSilently();
+    void refusedSplitLeavesTheCompletionMessageDue();
     void invalidSizeIsRefusedBeforeTheDialog();
     void sourceOfOnePiece_data();
     void sourceOfOnePiece();
@@ -356,6 +361,114 @@ void TestMainWindow::statusAndClockPassTheFocusToExit()
     }
 }
 
+enum class FocusWay { TabFromExit, BacktabFromCheckBox, ClickIntoText, RefusedSize, RefusedSizeByAccessKey,
+                      RefusedSizeAfterActivation };
+Q_DECLARE_METATYPE(FocusWay)
+
+void TestMainWindow::sizeBoxSelectsAndOpensOnEveryFocus_data()
+{
+    QTest::addColumn<FocusWay>("way");
+    QTest::newRow("Tab on Exit, past the status and clock boxes") << FocusWay::TabFromExit;
+    QTest::newRow("Shift+Tab on its check box") << FocusWay::BacktabFromCheckBox;
+    QTest::newRow("a click into its text") << FocusWay::ClickIntoText;
+    QTest::newRow("refused size, Start clicked") << FocusWay::RefusedSize;
+    QTest::newRow("refused size, Start by its key while in the box") << FocusWay::RefusedSizeByAccessKey;
+    QTest::newRow("refused size, window active again after the message") << FocusWay::RefusedSizeAfterActivation;
+}
+
+void TestMainWindow::sizeBoxSelectsAndOpensOnEveryFocus()
+{
+    QFETCH(FocusWay, way);
+    frmMain &window = startWindow(); // the size box shows "0", which the split refuses
+    auto *box = child<QComboBox>(window, "cboSize");
+    QLineEdit *text = box->lineEdit();
+    switch (way) {
+    case FocusWay::TabFromExit: {
+        child<QPlainTextEdit>(window, "txtStatus")->show(); // as after a split
+        auto *exit = child<HoverButton>(window, "cmdExit");
+        exit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(exit, Qt::Key_Tab);
+        break;
+    }
+    case FocusWay::BacktabFromCheckBox: {
+        auto *keep = child<QCheckBox>(window, "chkDefault");
+        keep->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(keep, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    }
+    case FocusWay::ClickIntoText:
+        QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        QTest::qWait(20);
+        QVERIFY(!box->view()->isVisible()); // not while the button is down
+        QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        break;
+    case FocusWay::RefusedSize:
+        clickStart();
+        break;
+    case FocusWay::RefusedSizeByAccessKey:
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        text->deselect();
+        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+        break;
+    case FocusWay::RefusedSizeAfterActivation:
+        // A message box takes the window's activation while it is open, and gives it
+        // back when it closes.
+        m_dialogs->onMessage = [](const DialogService::Message &) {
+            QWidget messageBox;
+            messageBox.show();
+            messageBox.activateWindow();
+            if (!QTest::qWaitForWindowActive(&messageBox))
+                qWarning("the stand-in for the message box did not become active");
+        };
+        clickStart();
+        QTest::qWait(20);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        break;
+    }
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(window.focusWidget(), box); // the list has the keys while it is open
+    QCOMPARE(text->selectedText(), QStringLiteral("0"));
+    QTest::qWait(20);
+    QVERIFY(box->view()->isVisible()); // and it stays open
+    const bool refused = way == FocusWay::RefusedSize || way == FocusWay::RefusedSizeByAccessKey
+                         || way == FocusWay::RefusedSizeAfterActivation;
+    QCOMPARE(m_dialogs->messages.size(), refused ? 1 : 0);
+}
+
+void TestMainWindow::tabInTheOpenListTakesTheEntryAndLeaves_data()
+{
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("nextControl");
+    QTest::newRow("Tab") << false << QStringLiteral("chkDefault");
+    QTest::newRow("Shift+Tab") << true << QStringLiteral("cmdExit");
+}
+
+void TestMainWindow::tabInTheOpenListTakesTheEntryAndLeaves()
+{
+    QFETCH(bool, backward);
+    QFETCH(QString, nextControl);
+    setOptionNumber(SettingsValue::SizeInKB, 1024);
+    frmMain &window = startWindow();
+    auto *box = child<QComboBox>(window, "cboSize");
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_End);
+    QTest::keyClick(box->view(), Qt::Key_Up);
+    const QString highlighted = box->view()->currentIndex().data().toString();
+    QCOMPARE(highlighted, QStringLiteral("51200"));
+    if (backward)
+        QTest::keyClick(box->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(box->view(), Qt::Key_Tab);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), nextControl);
+    QCOMPARE(box->currentText(), highlighted);
+}
+
 void TestMainWindow::languageSwitchesEveryCaption_data()
 {
     QTest::addColumn<Language>("language");
@@ -548,6 +661,24 @@ void TestMainWindow::cancelledDialogEndsSilently()
     QVERIFY(m_dialogs->messages.isEmpty());
     QVERIFY(newLogLines().isEmpty());
     QVERIFY(child<QPlainTextEdit>(*m_window, "txtStatus")->isHidden());
+}
+
+void TestMainWindow::refusedSplitLeavesTheCompletionMessageDue()
+{
+    const QString source = makeSource(QStringLiteral("film.avi"), 600000);
+    m_dialogs->openFileAnswers << source;
+    frmMain &window = startWindow();
+    chooseSize(QStringLiteral("512"));
+    clickStart();
+    clickStart(); // cancelled at once: nothing is written
+    auto *info = child<ElidedLabel>(window, "labelInfo");
+    auto *status = child<QPlainTextEdit>(window, "txtStatus");
+    QCOMPARE(info->text(), QStringLiteral("Fertig!"));
+    QVERIFY(status->isVisible());
+    bringCompletionMessageForward();
+    QTRY_VERIFY(child<QLabel>(window, "lblMeldung")->isVisible());
+    QVERIFY(info->text().isEmpty());
+    QVERIFY(status->isHidden());
 }
 
 void TestMainWindow::invalidSizeIsRefusedBeforeTheDialog()
