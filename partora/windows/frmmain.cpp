@@ -20,7 +20,6 @@
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
-#include "platform/rounding.h"
 #include "platform/singleinstance.h"
 #include "platform/tempfolder.h"
 #include "platform/twips.h"
@@ -84,8 +83,6 @@ frmMain::frmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     readSettings();
 }
-
-frmMain::~frmMain() = default;
 
 // Start-up, first step: the settings of the last run. Loading the window (the second
 // step) comes in the middle, so that the size box holds the stored size and the
@@ -462,8 +459,9 @@ void frmMain::selectAndOpenSizeList()
     });
 }
 
-// Tab and Shift+Tab in the open list take the entry it highlights, close it and move
-// on, as in a box whose list is closed.
+// Tab and Shift+Tab in the open list close it and move on, as in a box whose list is
+// closed. Like Escape they choose nothing: the list highlights its first entry when
+// the text is none of them, and passing through the box must not change the size.
 bool frmMain::leaveSizeListByTab(QKeyEvent *event)
 {
     const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
@@ -471,10 +469,7 @@ bool frmMain::leaveSizeListByTab(QKeyEvent *event)
                           || (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
     if (!forward && !backward)
         return false;
-    const QModelIndex highlighted = cboSize->view()->currentIndex();
     cboSize->hidePopup();
-    if (highlighted.isValid() && highlighted.row() != cboSize->currentIndex())
-        cboSize->setCurrentIndex(highlighted.row());
     focusNextPrevChild(forward);
     return true;
 }
@@ -554,9 +549,9 @@ void frmMain::showCompletionMessage()
 
 void frmMain::exitStoringPosition()
 {
-    const QPoint corner = frameGeometry().topLeft();
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, pixelsToTwips(corner.y()));
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, pixelsToTwips(corner.x()));
+    const QPoint position = WindowPositionTwips(*this);
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, position.y());
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, position.x());
     EndProgram();
 }
 

@@ -35,7 +35,6 @@ public:
     // Runs both start-up steps: settings, then the loaded window. A second instance of
     // the program is told so and ends here.
     explicit frmMain(QWidget *parent = nullptr);
-    ~frmMain() override;
 
     // For the secondary windows, which open with their top-left corner on this window's:
     // publishes the window's current corner (they call this as they load, because moving

@@ -76,8 +76,8 @@ private slots:
     void statusAndClockPassTheFocusToExit();
     void sizeBoxSelectsAndOpensOnEveryFocus_data();
     void sizeBoxSelectsAndOpensOnEveryFocus();
-    void tabInTheOpenListTakesTheEntryAndLeaves_data();
-    void tabInTheOpenListTakesTheEntryAndLeaves();
+    void tabLeavesTheOpenList_data();
+    void tabLeavesTheOpenList();
     void languageSwitchesEveryCaption_data();
     void languageSwitchesEveryCaption();
     void windowKeepsItsSizeAndRefusesClose();
@@ -439,34 +439,38 @@ void TestMainWindow::sizeBoxSelectsAndOpensOnEveryFocus()
     QCOMPARE(m_dialogs->messages.size(), refused ? 1 : 0);
 }
 
-void TestMainWindow::tabInTheOpenListTakesTheEntryAndLeaves_data()
+void TestMainWindow::tabLeavesTheOpenList_data()
 {
+    QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("nextControl");
-    QTest::newRow("Tab") << false << QStringLiteral("chkDefault");
-    QTest::newRow("Shift+Tab") << true << QStringLiteral("cmdExit");
+    QTest::newRow("Tab") << 1024 << false << QStringLiteral("1024") << QStringLiteral("chkDefault");
+    QTest::newRow("Shift+Tab") << 1024 << true << QStringLiteral("1024") << QStringLiteral("cmdExit");
+    QTest::newRow("Tab, then the bounds") << 200000 << false << QStringLiteral("102400") << QStringLiteral("chkDefault");
 }
 
-void TestMainWindow::tabInTheOpenListTakesTheEntryAndLeaves()
+void TestMainWindow::tabLeavesTheOpenList()
 {
+    QFETCH(int, stored);
     QFETCH(bool, backward);
+    QFETCH(QString, shown);
     QFETCH(QString, nextControl);
-    setOptionNumber(SettingsValue::SizeInKB, 1024);
+    setOptionNumber(SettingsValue::SizeInKB, stored);
     frmMain &window = startWindow();
     auto *box = child<QComboBox>(window, "cboSize");
     box->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(box->view()->isVisible());
+    // Moving in the list only highlights; Tab, like Escape, chooses nothing.
     QTest::keyClick(box->view(), Qt::Key_End);
     QTest::keyClick(box->view(), Qt::Key_Up);
-    const QString highlighted = box->view()->currentIndex().data().toString();
-    QCOMPARE(highlighted, QStringLiteral("51200"));
     if (backward)
         QTest::keyClick(box->view(), Qt::Key_Backtab, Qt::ShiftModifier);
     else
         QTest::keyClick(box->view(), Qt::Key_Tab);
     QTRY_VERIFY(!box->view()->isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), nextControl);
-    QCOMPARE(box->currentText(), highlighted);
+    QCOMPARE(box->currentText(), shown);
 }
 
 void TestMainWindow::languageSwitchesEveryCaption_data()
