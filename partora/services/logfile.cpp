@@ -13,8 +13,6 @@
 
 #include <cstdlib>
 
-QString gLogFile;
-
 namespace {
 
 // The stored log folder, or the temporary folder, which is then stored for next time.
@@ -58,11 +56,11 @@ QString LogTimeStamp(const QDateTime &when, const QLocale &locale)
 
 void RunLog::writeLine(const QString &text)
 {
-    gLogFile = LogFilePathIn(LogFolderStoringDefault());
+    const QString path = LogFilePathIn(LogFolderStoringDefault());
     if (!m_openTried) {
         m_openTried = true;
         // A log that cannot be opened stays closed for the run: nothing to tell anyone.
-        m_file.open(gLogFile, BinaryFile::Mode::Append);
+        m_file.open(path, BinaryFile::Mode::Append);
     }
     if (!m_file.isOpen())
         return;

@@ -9,9 +9,6 @@
 #include <QLocale>
 #include <QString>
 
-// The full path of the log file, set by every line written.
-extern QString gLogFile;
-
 // One run's log. The file is opened on the first line and stays open for the run; if it
 // cannot be opened, the run writes no lines at all. Every line is one write at the
 // file's current end, so a second running instance never overwrites our lines.

@@ -29,10 +29,16 @@ std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &
     return folderAnswer;
 }
 
-QStringList AnsweringDialogs::messageTexts() const
+QStringList AnsweringDialogs::shownMessages() const
 {
-    QStringList texts;
+    QStringList shown;
     for (const Message &message : messages)
-        texts << message.text;
-    return texts;
+        shown << describeMessage(message);
+    return shown;
+}
+
+QString describeMessage(const DialogService::Message &message)
+{
+    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical"};
+    return QLatin1String(iconNames[static_cast<int>(message.icon)]) + u'|' + message.title + u'|' + message.text;
 }

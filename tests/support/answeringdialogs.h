@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,14 @@ public:
     // Called for every message as it is shown, for a test that must act while it is open.
     std::function<void(const Message &)> onMessage;
 
-    // The message texts, and each one's icon and title as "icon|title".
-    QStringList messageTexts() const;
+    // Every message shown, each as "icon|title|text".
+    QStringList shownMessages() const;
 };
+
+// A message as the tests compare it: "icon|title|text", the icon by its name.
+QString describeMessage(const DialogService::Message &message);
+
+// Checks, where QCOMPARE would stand, that dialogs showed exactly one message and that
+// it had this icon, title and text; a failure lists what was shown.
+#define COMPARE_SHOWN_MESSAGE(dialogs, icon, title, text)                                                    \
+    QCOMPARE((dialogs).shownMessages(), QStringList{describeMessage({(icon), (title), (text)})})

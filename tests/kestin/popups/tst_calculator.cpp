@@ -79,12 +79,11 @@ void TestCalculator::keySequences()
     QVERIFY(QTest::qWaitForWindowActive(&calculator));
     typeKeys(&calculator, keys);
     QCOMPARE(displayOf(&calculator), display);
-    QCOMPARE(dialogs.messages.size(), messages);
-    if (messages > 0) {
-        QCOMPARE(dialogs.messageTexts().first(), QStringLiteral("Kann nicht durch Null teilen!"));
-        QCOMPARE(dialogs.messages.first().title, QStringLiteral("Taschenrechner"));
-        QCOMPARE(dialogs.messages.first().icon, DialogService::Icon::Warning);
-    }
+    if (messages > 0)
+        COMPARE_SHOWN_MESSAGE(dialogs, DialogService::Icon::Warning, QStringLiteral("Taschenrechner"),
+                              QStringLiteral("Kann nicht durch Null teilen!"));
+    else
+        QVERIFY(dialogs.messages.isEmpty());
     QVERIFY(calculator.isVisible());
 }
 

@@ -81,7 +81,6 @@ void TestLogFile::firstLineGoesToTheTemporaryFolder()
     log.writeLine(QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) "));
 
     const QString expected = m_temp + QStringLiteral("/$$$Partora.log");
-    QCOMPARE(gLogFile, expected);
     QCOMPARE(logTexts(expected), QStringList{QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) ")});
     QCOMPARE(StoredLogFolder(), m_temp);
 }
@@ -185,7 +184,6 @@ void TestLogFile::unopenableLogStaysClosedForTheRun()
     QVERIFY(QDir().mkpath(folder));
     log.writeLine(QStringLiteral("also lost"));
     QVERIFY(!QFile::exists(LogFilePathIn(folder)));
-    QCOMPARE(gLogFile, LogFilePathIn(folder));
 }
 
 void TestLogFile::endProgramWritesTheEndRecord()
