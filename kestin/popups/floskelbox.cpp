@@ -52,10 +52,12 @@ FloskelBox::FloskelBox(QWidget *parent)
     , m_file(QString())
 {
     setWindowTitle(WindowTitle);
-    setFont(PopUpFont(font(), true));
+    setFont(PopUpFont(font(), false));
     m_liste->setObjectName(QStringLiteral("Liste"));
-    m_liste->setFont(PopUpFont(font(), false));
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A phrase wider than the list ends in "…" and shows whole as its tool tip.
+    m_liste->setTextElideMode(Qt::ElideRight);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_liste->installEventFilter(this);
     connect(m_liste, &QListWidget::itemSelectionChanged, this, &FloskelBox::updateButtons);
     connect(m_liste, &QListWidget::itemDoubleClicked, this, &FloskelBox::takePhrase);
@@ -69,7 +71,8 @@ FloskelBox::FloskelBox(QWidget *parent)
         {ToolbarButton::Cancel, QStringLiteral("Abbrechen")},
     };
     for (const auto &[button, tip] : tips) {
-        const QSize size = twipsToPixels(IsWideToolbarButton(button) ? WideButtonSize : SmallButtonSize);
+        QSize size = twipsToPixels(IsWideToolbarButton(button) ? WideButtonSize : SmallButtonSize);
+        size.setWidth(std::max(size.width(), ToolbarPictureMinimumWidth(button, *this)));
         auto *picture = new PictureButton(button, size, this);
         picture->setObjectName(QStringLiteral("Toolbar1_%1").arg(int(button)));
         picture->setAccessibleName(tip);
@@ -141,7 +144,8 @@ int FloskelBox::selectedIndex() const
 void FloskelBox::showPhrases(int selected)
 {
     m_liste->clear();
-    m_liste->addItems(m_phrases.phrases());
+    for (const QString &phrase : m_phrases.phrases())
+        (new QListWidgetItem(phrase, m_liste))->setToolTip(phrase);
     if (selected >= 0)
         m_liste->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
     updateButtons();

@@ -46,10 +46,12 @@ std::optional<RuntimeError> replaceWhole(const QString &path, const QByteArray &
 {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in the write itself: a buffered QSaveFile
+    // whose data fails to reach the disk only when it is flushed on commit still
+    // renames the cut-short file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failureOf(file, path);
-    // A full disk shows as a short write, or only when the data is flushed on commit;
-    // either way the temporary file goes and the old file stays.
+    // A full disk shows as a short write; the temporary file goes and the old file stays.
     errno = 0;
     if (file.write(content) != content.size()) {
         const RuntimeError error = errno != 0 ? failureOf(file, path)

@@ -13,6 +13,7 @@ namespace Kestin {
 namespace {
 
 constexpr int SymbolSize = 16; // the symbols are drawn on a 16 × 16 grid
+constexpr int CaptionGap = 4;  // between symbol and caption
 
 QPen outline(const QColor &colour, qreal width = 1.0)
 {
@@ -149,6 +150,14 @@ QStyle::State styleState(PictureState state)
     return QStyle::State_None;
 }
 
+// The widget's colours for a picture of state, whatever state the widget is in now.
+QPalette paletteFor(PictureState state, const QWidget &widget)
+{
+    QPalette palette = widget.palette();
+    palette.setCurrentColorGroup(state == PictureState::Disabled ? QPalette::Disabled : QPalette::Active);
+    return palette;
+}
+
 // The frame: a push button for the wide buttons; for the small ones a tool button
 // frame that shows only under the pointer and while pressed.
 void drawFrame(QPainter &p, bool wide, PictureState state, const QRect &rect, const QWidget &widget)
@@ -156,12 +165,26 @@ void drawFrame(QPainter &p, bool wide, PictureState state, const QRect &rect, co
     if (wide) {
         QStyleOptionButton option;
         option.initFrom(&widget);
+        option.palette = paletteFor(state, widget);
         option.rect = rect;
         option.state = styleState(state);
         widget.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, &widget);
+        if (state == PictureState::Hover) {
+            // Styles that draw push buttons alike under the pointer still get a hover
+            // picture: a rim in the selection colour.
+            QColor rim = option.palette.color(QPalette::Highlight);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(rim, 1.0));
+            rim.setAlpha(24);
+            p.setBrush(rim);
+            p.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+            p.restore();
+        }
     } else if (state == PictureState::Hover || state == PictureState::Pressed) {
         QStyleOptionToolButton option;
         option.initFrom(&widget);
+        option.palette = paletteFor(state, widget);
         option.rect = rect;
         option.state = styleState(state) | QStyle::State_AutoRaise;
         widget.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, &widget);
@@ -173,6 +196,14 @@ void drawFrame(QPainter &p, bool wide, PictureState state, const QRect &rect, co
 bool IsWideToolbarButton(ToolbarButton button)
 {
     return button == ToolbarButton::Take || button == ToolbarButton::Cancel;
+}
+
+int ToolbarPictureMinimumWidth(ToolbarButton button, const QWidget &widget)
+{
+    if (!IsWideToolbarButton(button))
+        return 0;
+    const int padding = 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+    return SymbolSize + CaptionGap + widget.fontMetrics().horizontalAdvance(caption(button)) + padding;
 }
 
 QPixmap ToolbarPicture(ToolbarButton button, PictureState state, QSize size, qreal devicePixelRatio,
@@ -206,16 +237,13 @@ QPixmap ToolbarPicture(ToolbarButton button, PictureState state, QSize size, qre
     }
     // Symbol and caption side by side, centred together.
     const QString text = caption(button);
-    const QFontMetrics metrics(widget.font());
-    constexpr int gap = 4;
-    const int contentWidth = SymbolSize + gap + metrics.horizontalAdvance(text);
+    const int contentWidth = SymbolSize + CaptionGap + widget.fontMetrics().horizontalAdvance(text);
     const int left = (size.width() - contentWidth) / 2 + shift.x();
     const int top = (size.height() - SymbolSize) / 2 + shift.y();
     p.drawPixmap(QPoint(left, top), glyph);
     p.setFont(widget.font());
-    p.setPen(widget.palette().color(state == PictureState::Disabled ? QPalette::Disabled : QPalette::Active,
-                                    QPalette::ButtonText));
-    const QRect textRect(left + SymbolSize + gap, shift.y(), size.width(), size.height());
+    p.setPen(paletteFor(state, widget).color(QPalette::ButtonText));
+    const QRect textRect(left + SymbolSize + CaptionGap, shift.y(), size.width(), size.height());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     return picture;
 }

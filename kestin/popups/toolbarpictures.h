@@ -28,6 +28,10 @@ enum class PictureState { Normal, Hover, Pressed, Disabled };
 // Whether the button is one of the wide ones that carry a caption in their picture.
 bool IsWideToolbarButton(ToolbarButton button);
 
+// The narrowest a wide button can be so that its symbol and caption fit in the font of
+// widget with room around them; 0 for the small buttons.
+int ToolbarPictureMinimumWidth(ToolbarButton button, const QWidget &widget);
+
 // The picture of button in state, size pixels large at devicePixelRatio, in the style,
 // palette and font of widget.
 QPixmap ToolbarPicture(ToolbarButton button, PictureState state, QSize size, qreal devicePixelRatio,

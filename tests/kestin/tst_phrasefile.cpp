@@ -149,14 +149,18 @@ void TestPhraseFile::emptiedListDeletesTheFile()
 void TestPhraseFile::failedWriteKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("addedLength");
     QTest::addColumn<int>("number");
-    QTest::newRow("full disk") << false << int(RuntimeError::DiskFull);
-    QTest::newRow("read-only volume") << true << int(RuntimeError::PermissionDenied);
+    // Short and long, since a short write may only fail when it is flushed.
+    QTest::newRow("full disk, short phrase") << false << 3 << int(RuntimeError::DiskFull);
+    QTest::newRow("full disk, long phrase") << false << 64 * 1024 << int(RuntimeError::DiskFull);
+    QTest::newRow("read-only volume") << true << 3 << int(RuntimeError::PermissionDenied);
 }
 
 void TestPhraseFile::failedWriteKeepsTheOldFile()
 {
     QFETCH(bool, readOnly);
+    QFETCH(int, addedLength);
     QFETCH(int, number);
     const QString folder = m_dir->filePath(QStringLiteral("small"));
     TmpfsMount disk(folder, 64 * 1024);
@@ -172,7 +176,7 @@ void TestPhraseFile::failedWriteKeepsTheOldFile()
     PhraseFile file(phrasePath);
     QStringList phrases;
     QCOMPARE(file.read(phrases), std::nullopt);
-    const auto error = file.write(phrases << QString(16 * 1024, u'x'));
+    const auto error = file.write(phrases << QString(addedLength, u'x'));
     QVERIFY(error);
     QCOMPARE(error->number, number);
     QVERIFY2(error->description.contains(phrasePath), qPrintable(error->description));
