@@ -58,6 +58,7 @@ EingabeBox::EingabeBox(QWidget *parent)
     m_eingabe->setObjectName(QStringLiteral("Eingabe"));
     m_eingabe->setAlignment(Qt::AlignRight);
     m_eingabe->installEventFilter(this);
+    m_eingabe->setFocus();
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);

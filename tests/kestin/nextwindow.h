@@ -5,13 +5,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
-// Runs action soon after the next window of type Window is shown, from inside the
-// window's own event loop, once.
+// Runs action soon after the next window of type Window is shown and active, from inside
+// the window's own event loop, once.
 template<typename Window>
 void onNextShow(std::function<void(Window *)> action)
 {
@@ -31,7 +32,12 @@ void onNextShow(std::function<void(Window *)> action)
                 qApp->removeEventFilter(this);
                 QPointer<Window> shown(window);
                 QTimer::singleShot(0, window, [shown, action = m_action] {
-                    if (shown)
+                    if (!shown)
+                        return;
+                    // As a window manager does with a new window. (A tool window counts
+                    // as active while its owner is, so waiting for that is not enough.)
+                    QApplication::setActiveWindow(shown);
+                    if (QTest::qWaitForWindowActive(shown))
                         action(shown);
                 });
                 deleteLater();

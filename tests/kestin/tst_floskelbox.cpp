@@ -270,7 +270,7 @@ void TestFloskelBox::addsPhrase()
         else
             QTest::mouseClick(box->toolbarButton(ToolbarButton::Add), Qt::LeftButton);
         selected = selectedPhrase(box);
-        listHasFocus = box->focusWidget() == liste(box);
+        listHasFocus = box->focusWidget() == liste(box); // the window's focus, once it is active again
         QTest::keyClick(liste(box), Qt::Key_Escape);
     });
     QCOMPARE(result, QString());
@@ -331,7 +331,7 @@ void TestFloskelBox::changesPhrase()
     runList(QStringLiteral("b"), [&](FloskelBox *box) {
         onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
             title = entry->windowTitle();
-            start = entryOf(entry)->text();
+            start = entryOf(entry)->selectedText();
             if (typed.isEmpty())
                 QTest::keyClick(entryOf(entry), Qt::Key_Escape);
             else
@@ -345,7 +345,7 @@ void TestFloskelBox::changesPhrase()
         QTest::keyClick(liste(box), Qt::Key_Escape);
     });
     QCOMPARE(title, QStringLiteral("Floskel ändern"));
-    QCOMPARE(start, QStringLiteral("b"));
+    QCOMPARE(start, QStringLiteral("b")); // selected, ready to be typed over
     QCOMPARE(selectedThere, selected);
     QCOMPARE(readFile(path()), written);
 }
