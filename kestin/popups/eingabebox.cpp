@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,13 +109,6 @@ bool EingabeBox::eventFilter(QObject *watched, QEvent *event)
             formatEntry();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void EingabeBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) // help belongs to the field's host, not here
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 // A busy pointer the caller left on shows as the normal pointer while the box asks.

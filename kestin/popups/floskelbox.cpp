@@ -249,13 +249,6 @@ bool FloskelBox::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void FloskelBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) // help belongs to the field's host, not here
-        return;
-    QDialog::keyPressEvent(event);
-}
-
 QString ShowFloskeln(QWidget *field, const QString &phraseFile, const QString &fieldText,
                      const PlacePopUpFunction &place)
 {

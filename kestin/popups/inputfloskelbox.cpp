@@ -5,7 +5,7 @@
 #include "kestin/popups/popupwindow.h"
 
 #include <QDialogButtonBox>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,13 +67,6 @@ bool InputFloskelBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_eingabe && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(m_eingabe, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
-}
-
-void InputFloskelBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) // help belongs to the field's host, not here
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace Kestin

@@ -49,6 +49,7 @@ private slots:
     void okNeedsAValue();
     void entryIsFormattedWhenLeft();
     void pastedTextIsFiltered();
+    void busyPointerShowsAsArrowWhileAsking();
     void outOfRangeIsRefused_data();
     void outOfRangeIsRefused();
 
@@ -259,6 +260,21 @@ void TestEingabeBox::pastedTextIsFiltered()
     });
     QCOMPARE(pasted, QStringLiteral("1,5 "));
     QCOMPARE(newText, QStringLiteral("2,00"));
+}
+
+void TestEingabeBox::busyPointerShowsAsArrowWhileAsking()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape whileAsking = Qt::WaitCursor;
+    runBox(QStringLiteral("1"), -1, 0, false, [&](EingabeBox *box) {
+        whileAsking = QApplication::overrideCursor()->shape();
+        QTest::keyClick(entryOf(box), Qt::Key_Escape);
+    });
+    const Qt::CursorShape afterwards = QApplication::overrideCursor()->shape();
+    QApplication::restoreOverrideCursor();
+    QCOMPARE(whileAsking, Qt::ArrowCursor);
+    QCOMPARE(afterwards, Qt::WaitCursor);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TestEingabeBox::outOfRangeIsRefused_data()
