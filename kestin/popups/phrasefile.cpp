@@ -27,9 +27,9 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
-// Why the step of file that failed just now failed: errno still tells, where the system
-// said why; Qt's own refusals (an existing file that is not writable) and a write the
-// system cut short name no errno.
+// Why the step on file that has just failed failed: errno tells where the system said
+// why; Qt's own refusals (an existing file that is not writable) and a write the system
+// cut short leave none.
 RuntimeError failureOf(const QSaveFile &file, const QString &path)
 {
     if (errno != 0)
