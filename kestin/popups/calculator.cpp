@@ -59,7 +59,9 @@ QString keyOfCharacter(const QString &text)
 Calculator::Calculator(QWidget *parent)
     : QDialog(parent)
 {
-    SetUpPopUpWindow(this, Title, {2235, 2115});
+    setWindowTitle(Title);
+    setFont(PopUpFont(font(), false));
+    SetUpPopUpWindow(*this, QSize{2235, 2115});
 
     // The display: a yellow panel that keeps the keyboard focus, so that every key
     // reaches the window.

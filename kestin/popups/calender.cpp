@@ -68,7 +68,9 @@ const QString Title = QStringLiteral("Kalender");
 Calender::Calender(QWidget *parent)
     : QDialog(parent)
 {
-    SetUpPopUpWindow(this, Title, {2325, 2760});
+    setWindowTitle(Title);
+    setFont(PopUpFont(font(), false));
+    SetUpPopUpWindow(*this, QSize{2325, 2760});
 
     m_combo1 = new QComboBox(this);
     for (int month = 1; month <= 12; ++month)
