@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace Kestin {
+
 namespace {
 
 constexpr qint64 Largest = std::numeric_limits<qint64>::max();
@@ -109,3 +111,5 @@ QString FormatBetrag(const QString &text, int decimals)
                       : scaled(ReadDecimalNumber(withDecimalPoint(text)), 0, false);
     return units ? FormatBetrag(*units, decimals) : text;
 }
+
+} // namespace Kestin

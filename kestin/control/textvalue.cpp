@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Kestin {
+
 namespace {
 
 bool isSkipped(QChar c)
@@ -92,3 +94,5 @@ std::optional<Int> WholeValue(const QString &text)
 
 template std::optional<qint16> WholeValue<qint16>(const QString &);
 template std::optional<qint32> WholeValue<qint32>(const QString &);
+
+} // namespace Kestin

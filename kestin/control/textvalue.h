@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Kestin {
+
 // The number at the start of a text written out as its decimal digits, so that callers
 // can scale it exactly instead of through binary fractions.
 struct DecimalNumber
@@ -28,3 +30,5 @@ std::optional<Int> WholeValue(const QString &text);
 
 extern template std::optional<qint16> WholeValue<qint16>(const QString &);
 extern template std::optional<qint32> WholeValue<qint32>(const QString &);
+
+} // namespace Kestin

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Kestin;
+
 using OptionalUnits = std::optional<qint64>;
 Q_DECLARE_METATYPE(OptionalUnits)
 

@@ -61,7 +61,7 @@ void TestKestinLibrary::createdByIdentifier()
     QCOMPARE(host.libraryPath(Identifier.toUpper()), LibraryPath);
     std::unique_ptr<QWidget> control = create();
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), "roTextBox");
+    QCOMPARE(control->metaObject()->className(), "Kestin::roTextBox");
     QVERIFY(qobject_cast<HostedControl *>(control.get()));
     // A host and a property page work by property name.
     QVERIFY(control->setProperty("Format", 1));

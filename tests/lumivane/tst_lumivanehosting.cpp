@@ -5,7 +5,7 @@
 #include "platform/controlhost.h"
 #include "platform/controllibrary.h"
 #include "platform/propertybag.h"
-#include "tests/lumivane/modaldialogs.h"
+#include "tests/support/modaldialogs.h"
 #include "tests/support/libraryentrypoint.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ void TestLumivaneHosting::newlyPlacedByIdentifier()
     RuntimeError error;
     std::unique_ptr<QWidget> label(ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form, nullptr, &error));
     QVERIFY2(label, qPrintable(error.description));
-    QCOMPARE(label->metaObject()->className(), "Lumiframe");
+    QCOMPARE(label->metaObject()->className(), "Lumivane::Lumiframe");
     QCOMPARE(label->property("Caption").toString(), QStringLiteral(" Marrowby Orvenna"));
     QCOMPARE(label->property("Font").value<QFont>().family(), QStringLiteral("Arial"));
 }
@@ -95,7 +95,7 @@ void TestLumivaneHosting::aboutBoxShowsTheVerticalTitleBar()
     QVERIFY(label);
     form.show();
     QVariantMap titleBar;
-    answerNextDialog("AboutDialog", "cmdOk", [&](QWidget *dialog) {
+    answerNextDialog("Lumivane::AboutDialog", "cmdOk", [&](QWidget *dialog) {
         const QWidget *bar = dialog->findChild<QWidget *>(QStringLiteral("Lumiframe1"));
         if (!bar)
             return;
