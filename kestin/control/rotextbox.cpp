@@ -589,7 +589,7 @@ void roTextBox::HandleKeyPress(short &keyAscii)
 bool roTextBox::previewKeyEvent(QKeyEvent *event)
 {
     short keyCode = static_cast<short>(virtualKeyCode(*event));
-    short shift = static_cast<short>(shiftMask(*event));
+    short shift = static_cast<short>(modifierMask(*event));
     if (event->type() == QEvent::KeyRelease) {
         emit KeyUp(keyCode, shift);
         return false;
@@ -667,7 +667,7 @@ bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
     const QPointF twips(pixelsToTwips(qRound(event->position().x())),
                         pixelsToTwips(qRound(event->position().y())));
     short button = mouseButtonCode(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
-    short shift = static_cast<short>(shiftMask(event->modifiers()));
+    short shift = static_cast<short>(modifierMask(event->modifiers()));
     float x = static_cast<float>(twips.x());
     float y = static_cast<float>(twips.y());
     switch (event->type()) {

@@ -227,11 +227,11 @@ void TestLumiframe::saveAndLoadEveryProperty()
     original.writeProperties(bag);
     QCOMPARE(bag.names(), (QStringList{"StartColor", "EndColor", "Direction", "Font", "AutoSize", "Caption",
                                        "HAlignment", "VAlignment", "Escapement", "ForeColor", "BorderStyle", "URL"}));
-    const auto reloaded = PropertyBag::fromJson(bag.toJson());
-    QVERIFY(reloaded);
+    const PropertyBagOrError reloaded = PropertyBag::fromJson(bag.toJson());
+    QVERIFY(!reloaded.error);
 
     Lumiframe loaded(&form);
-    loaded.readProperties(*reloaded);
+    loaded.readProperties(reloaded.bag);
     for (const char *name : {"Caption", "URL", "StartColor", "EndColor", "Direction", "Escapement", "HAlignment",
                              "VAlignment", "AutoSize", "ForeColor", "BorderStyle"})
         QCOMPARE(loaded.property(name), original.property(name));
