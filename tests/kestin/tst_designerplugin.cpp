@@ -45,11 +45,8 @@ void TestDesignerPlugin::offersTheControl()
 
 void TestDesignerPlugin::formBuiltByUic()
 {
-    // The form declares the control as the plugin names it and includes its header.
-    const CustomWidgetDeclaration declared = firstCustomWidget(QStringLiteral(DESIGNED_FORM));
-    QCOMPARE(declared.className, m_plugin->name());
-    QCOMPARE(declared.header, m_plugin->includeFile());
-
+    // The saved form names the class and the header as the plugin does.
+    QVERIFY(firstCustomWidget(QStringLiteral(DESIGNED_FORM)) == declarationOf(*m_plugin));
     QWidget form;
     Ui::DesignedForm ui;
     ui.setupUi(&form);

@@ -46,6 +46,15 @@ void show(QWidget &form)
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
+// What the window system delivers for a double-click, up to its last release.
+void doubleClickUpToLastRelease(QWidget &widget)
+{
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseRelease(&widget, Qt::LeftButton);
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseDClick(&widget, Qt::LeftButton);
+}
+
 QFont distinctiveFont()
 {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -517,11 +526,7 @@ void TestLumiframe::doubleClickAddsDblClick()
     label.setURL(QStringLiteral("mailto:info@example.org"));
     QSignalSpy clicks(&label, &Lumiframe::Click);
     QSignalSpy doubleClicks(&label, &Lumiframe::DblClick);
-    // What the window system delivers for a double-click.
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton);
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseDClick(&label, Qt::LeftButton);
+    doubleClickUpToLastRelease(label);
     QTest::mouseRelease(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(doubleClicks.count(), 1);
@@ -557,10 +562,7 @@ void TestLumiframe::clickAfterDoubleClickEndedElsewhere()
         answerNextDialog("Lumivane::AboutDialog", "cmdOk",
                          [](QWidget *dialog) { QTest::mouseRelease(dialog, Qt::LeftButton); });
     }
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton);
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseDClick(&label, Qt::LeftButton);
+    doubleClickUpToLastRelease(label);
     if (!dialogFromDblClick)
         QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 10));
     QCOMPARE(clicks.count(), 1);

@@ -5,12 +5,20 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QString>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 struct CustomWidgetDeclaration
 {
     QString className;
     QString header;
+    friend bool operator==(const CustomWidgetDeclaration &, const CustomWidgetDeclaration &) = default;
 };
+
+// The declaration that a form placing the plugin's widget must have.
+inline CustomWidgetDeclaration declarationOf(const QDesignerCustomWidgetInterface &plugin)
+{
+    return {plugin.name(), plugin.includeFile()};
+}
 
 // The first custom widget declared in the form file at uiPath (empty when there is none).
 inline CustomWidgetDeclaration firstCustomWidget(const QString &uiPath)
