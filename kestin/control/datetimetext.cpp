@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace Kestin {
+
 namespace {
 
 struct DateParts
@@ -124,3 +126,5 @@ int CurrentYear()
 {
     return QDate::currentDate().year();
 }
+
+} // namespace Kestin

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Kestin {
+
 // Checks a date text and, when it is valid, replaces it by dd.mm.yyyy. Accepts
 // "d.m.y" with any number of digits per part and "ddmmyy…" without dots; two-digit
 // years 10 to 99 are 1910 to 1999, 0 to 9 fall into the current century. The empty
@@ -25,3 +27,5 @@ QString TodayText();
 
 // The current year, the one that completes dates typed without a year.
 int CurrentYear();
+
+} // namespace Kestin

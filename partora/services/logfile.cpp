@@ -60,12 +60,12 @@ void RunLog::writeLine(const QString &text)
     if (!m_openTried) {
         m_openTried = true;
         // A log that cannot be opened stays closed for the run: nothing to tell anyone.
-        m_file.open(path, BinaryFile::Mode::Append);
+        static_cast<void>(m_file.open(path, BinaryFile::Mode::Append));
     }
     if (!m_file.isOpen())
         return;
     const QString line = LogTimeStamp(QDateTime::currentDateTime()) + u'\t' + text + QStringLiteral("\r\n");
-    m_file.write(line.toLocal8Bit()); // a full disk loses the line, never the program
+    static_cast<void>(m_file.write(line.toLocal8Bit())); // a full disk loses the line, never the program
 }
 
 void RunLog::writeStart()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Kestin;
+
 class TestDateTimeText : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,17 @@
 
 #include <functional>
 
+// The visible top-level widget of className (as its meta-object names it, namespace
+// included), or null.
+inline QWidget *visibleTopLevel(const char *className)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), className) == 0)
+            return widget;
+    }
+    return nullptr;
+}
+
 // Once the next visible top-level widget of className shows, calls look(dialog) and
 // clicks its button named buttonName.
 inline void answerNextDialog(const char *className, const char *buttonName,
@@ -16,13 +27,7 @@ inline void answerNextDialog(const char *className, const char *buttonName,
 {
     QTimer::singleShot(0, qApp, [=] {
         QWidget *dialog = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), className) == 0)
-                    dialog = widget;
-            }
-            return dialog != nullptr;
-        });
+        const bool shown = QTest::qWaitFor([&] { return (dialog = visibleTopLevel(className)) != nullptr; });
         if (!shown)
             return; // the caller's own checks report the missing dialog
         if (look)
