@@ -1,6 +1,7 @@
 // The main window: its controls, start-up, size box, clock and menu commands.
 #include "partora/windows/frmmain.h"
 
+#include "partora/services/abouttexts.h"
 #include "partora/services/helpfiles.h"
 #include "partora/services/language.h"
 #include "partora/services/languagetable.h"
@@ -13,6 +14,11 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
+#include "partora/windows/frmabout.h"
+#include "partora/windows/frmfileinfo.h"
+#include "partora/windows/frmlogfile.h"
+#include "partora/windows/frmoptionen.h"
+#include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/splitjob.h"
@@ -29,6 +35,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -187,7 +194,6 @@ void frmMain::createControls()
 
     cmdTargetInfo = new HoverButton(QStringLiteral("TargetInfo"), fraMain);
     cmdTargetInfo->setObjectName(QStringLiteral("cmdTargetInfo"));
-    cmdTargetInfo->setEnabled(false); // the target-drive window is not part of this program yet
     place(cmdTargetInfo, 135, 900, 1455, 330);
 
     cmdStart = new HoverButton(QStringLiteral("&Start"), fraMain);
@@ -253,7 +259,7 @@ void frmMain::createControls()
     txtWinTop = new QLineEdit(client);
     txtWinTop->setObjectName(QStringLiteral("txtWinTop"));
     txtWinTop->hide();
-    lblURL = new QLabel(QStringLiteral("www.quorvin.de"), client);
+    lblURL = new QLabel(MakerWebAddress(), client);
     lblURL->setObjectName(QStringLiteral("lblURL"));
     lblURL->hide();
 
@@ -277,6 +283,7 @@ void frmMain::createControls()
     connect(chkDefault, &QCheckBox::toggled, this, &frmMain::defaultSizeClicked);
     connect(Check1, &QCheckBox::toggled, this, &frmMain::deletePiecesClicked);
     connect(cmdStart, &QPushButton::clicked, this, &frmMain::runSplitJob);
+    connect(cmdTargetInfo, &QPushButton::clicked, this, &frmMain::openTargetDriveInfo);
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopic::MainWindow); });
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitStoringPosition);
     connect(Timer1, &QTimer::timeout, this, &frmMain::showClock);
@@ -305,9 +312,6 @@ void frmMain::createMenus()
     mnuOptionen = addAction(mnuExtras, "mnuOptionen");
     mnuExtras->addSeparator();
     mnuLogfile = addAction(mnuExtras, "mnuLogfile");
-    // The options dialog and the log viewer are not part of this program yet.
-    mnuOptionen->setEnabled(false);
-    mnuLogfile->setEnabled(false);
 
     mnuHelp = addMenu("mnuHelp");
     mnuContents = addAction(mnuHelp, "mnuContents");
@@ -316,7 +320,6 @@ void frmMain::createMenus()
     mnuSearch = addAction(mnuHelp, "mnuSearch");
     mnuHelp->addSeparator();
     mnuAbout = addAction(mnuHelp, "mnuAbout");
-    mnuAbout->setEnabled(false); // the About box is not part of this program yet
     mnuWebsite = addAction(mnuHelp, "mnuWebsite");
     mnuWebsite->setText(QStringLiteral("Website"));
 
@@ -325,6 +328,9 @@ void frmMain::createMenus()
     connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
     connect(mnuSearch, &QAction::triggered, this, [] { ShowHelpIndex(); });
     connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, lblURL->text()); });
+    connect(mnuOptionen, &QAction::triggered, this, &frmMain::openOptions);
+    connect(mnuLogfile, &QAction::triggered, this, &frmMain::openLogViewer);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::openAbout);
 }
 
 std::optional<RuntimeError> frmMain::applyLanguage()
@@ -529,4 +535,56 @@ void frmMain::exitStoringPosition()
 void frmMain::runSplitJob()
 {
     SplitJob(*this).run();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        if (const auto error = applyLanguage())
+            ShowError(this, *error);
+    }
+}
+
+void frmMain::openTargetDriveInfo()
+{
+    storePosition();
+    const QString splitFolder =
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), splitFolder));
+}
+
+void frmMain::openOptions()
+{
+    storePosition();
+    showSecondaryWindow(new frmOptionen(this, publishedPositionTwips()));
+}
+
+void frmMain::openLogViewer()
+{
+    storePosition();
+    auto *viewer = new frmLogFile(this, publishedPositionTwips(), LogFilePathIn(StoredLogFolder()));
+    connect(viewer, &frmLogFile::previewRequested, this, &frmMain::openPrintPreview);
+    showSecondaryWindow(viewer);
+}
+
+void frmMain::openPrintPreview(const QString &logFile)
+{
+    storePosition();
+    // Laying out a long log takes a moment.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    showSecondaryWindow(new frmPrint(this, publishedPositionTwips(), pixelsToTwips(width()), logFile));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmMain::openAbout()
+{
+    storePosition();
+    showSecondaryWindow(new frmAbout(this, publishedPositionTwips()));
+}
+
+void frmMain::showSecondaryWindow(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
 }

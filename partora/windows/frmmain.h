@@ -48,6 +48,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class SplitJob;
@@ -69,6 +70,15 @@ private:
     void showCompletionMessage();
     void exitStoringPosition();
     void runSplitJob();
+
+    // The secondary windows, each created afresh, modal to this window, on its corner.
+    void openTargetDriveInfo();
+    void openOptions();
+    void openLogViewer();
+    void openPrintPreview(const QString &logFile);
+    void openAbout();
+    // Shows window, made with this window's corner just published.
+    void showSecondaryWindow(QWidget *window);
 
     // controls, named as the window's design names them
     QGroupBox *fraMain = nullptr;

@@ -9,9 +9,13 @@
 
 void ShowError(const RuntimeError &error)
 {
+    ShowError(frmMain::instance(), error);
+}
+
+void ShowError(QWidget *parent, const RuntimeError &error)
+{
     if (error.number <= 0)
         return;
-    Dialogs().showMessage(frmMain::instance(),
-                          {DialogService::Icon::Critical, ProductName(), ErrorMessageText(error)});
+    Dialogs().showMessage(parent, {DialogService::Icon::Critical, ProductName(), ErrorMessageText(error)});
     WriteLogLine(ErrorLogLine(error));
 }

@@ -4,4 +4,8 @@
 
 #include "platform/runtimeerror.h"
 
+class QWidget;
+
 void ShowError(const RuntimeError &error);
+// The same with the message box owned by parent.
+void ShowError(QWidget *parent, const RuntimeError &error);
