@@ -8,8 +8,12 @@ BevelLine::BevelLine(QWidget *parent)
     setFrameShadow(QFrame::Sunken);
 }
 
-void BevelLine::resizeEvent(QResizeEvent *event)
+Qt::Orientation BevelLine::orientation() const
 {
-    setFrameShape(width() >= height() ? QFrame::HLine : QFrame::VLine);
-    QFrame::resizeEvent(event);
+    return frameShape() == QFrame::VLine ? Qt::Vertical : Qt::Horizontal;
+}
+
+void BevelLine::setOrientation(Qt::Orientation orientation)
+{
+    setFrameShape(orientation == Qt::Vertical ? QFrame::VLine : QFrame::HLine);
 }

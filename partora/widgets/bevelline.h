@@ -1,5 +1,4 @@
-// A separator drawn as a sunken 3-D line across the widget, horizontal when the widget
-// is wider than high and vertical otherwise.
+// A separator drawn as a sunken 3-D line, horizontal unless made vertical.
 #pragma once
 
 #include <QFrame>
@@ -7,10 +6,11 @@
 class BevelLine : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
 
 public:
     explicit BevelLine(QWidget *parent = nullptr);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation orientation);
 };

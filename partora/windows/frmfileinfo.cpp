@@ -22,6 +22,7 @@ constexpr int LineSpacingTwips = 300;
 constexpr int CaptionGapTwips = 90;
 // Room kept right of the longer line and below the second inside the frame.
 constexpr int LineMarginTwips = 150;
+constexpr int BottomMarginTwips = 60;
 
 // The frame caption's dark blue, 0xC00000 as the window's design gives it (blue, green, red).
 const QColor FrameCaptionColor(0x00, 0x00, 0xC0);
@@ -89,7 +90,7 @@ void frmFileInfo::layOutLines()
     const QSize designFrame = twipsToPixels(FrameTwips.size());
     const QSize frame(std::max(designFrame.width(), std::max(Label1->geometry().right(), Label3->geometry().right()) + 1
                                                         + twipsToPixels(LineMarginTwips)),
-                      std::max(designFrame.height(), Label3->geometry().bottom() + 1 + twipsToPixels(LineMarginTwips)));
+                      std::max(designFrame.height(), Label3->geometry().bottom() + 1 + twipsToPixels(BottomMarginTwips)));
     Frame1->resize(frame);
     const QSize grown = frame - designFrame;
     setFixedSize(twipsToPixels(ClientAreaTwips) + grown);

@@ -24,8 +24,6 @@ public:
     frmPrint(QWidget *owner, const QPoint &ownerCornerTwips, int ownerWidthTwips, const QString &logFile);
     ~frmPrint() override;
 
-    QPrinter &printer() { return m_printer; }
-
 private:
     QToolBar *createToolBar();
     void showPageNumber();

@@ -2,11 +2,10 @@
 // as many pages as the layout counts, the running text on every page with its number,
 // lines in order across page breaks, long lines wrapped and never cut, umlauts kept.
 #include "partora/printing/logprintout.h"
+#include "tests/support/pdfpages.h"
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,28 +46,6 @@ int linesPerPage(QPdfWriter &writer)
     return fits;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-QString pdfPageText(const QString &pdf, int page)
-{
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), pdf, QStringLiteral("-")});
-}
-
 // The page's lines that are log lines ("line NNNN"), as their numbers.
 QList<int> logLineNumbers(const QString &pageText)
 {
@@ -97,8 +74,7 @@ private:
 
 void TestLogPrintout::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!pdfToolsAvailable())
         QSKIP("pdfinfo and pdftotext (poppler-utils) are needed to read the printed pages");
 }
 
