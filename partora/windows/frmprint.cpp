@@ -79,15 +79,15 @@ QToolBar *frmPrint::createToolBar()
         QAction *action = bar->addAction(style()->standardIcon(icon), name, this, slot);
         qobject_cast<QToolButton *>(bar->widgetForAction(action))->setToolButtonStyle(Qt::ToolButtonIconOnly);
     };
-    addIconAction(QStyle::SP_MediaSkipBackward, QStringLiteral("First Page"), [this] { VP->setCurrentPage(1); });
-    addIconAction(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous Page"), [this] { VP->setCurrentPage(VP->currentPage() - 1); });
+    addIconAction(QStyle::SP_MediaSkipBackward, QStringLiteral("First Page"), [this] { showPage(1); });
+    addIconAction(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous Page"), [this] { showPage(VP->currentPage() - 1); });
     m_pageNumber = new QLabel(bar);
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setAlignment(Qt::AlignCenter);
     m_pageNumber->setMinimumWidth(twipsToPixels(900));
     bar->addWidget(m_pageNumber);
-    addIconAction(QStyle::SP_MediaSeekForward, QStringLiteral("Next Page"), [this] { VP->setCurrentPage(VP->currentPage() + 1); });
-    addIconAction(QStyle::SP_MediaSkipForward, QStringLiteral("Last Page"), [this] { VP->setCurrentPage(VP->pageCount()); });
+    addIconAction(QStyle::SP_MediaSeekForward, QStringLiteral("Next Page"), [this] { showPage(VP->currentPage() + 1); });
+    addIconAction(QStyle::SP_MediaSkipForward, QStringLiteral("Last Page"), [this] { showPage(VP->pageCount()); });
     bar->addSeparator();
 
     auto *zoom = new QActionGroup(bar);
@@ -113,6 +113,13 @@ QToolBar *frmPrint::createToolBar()
     bar->addAction(QStringLiteral("P&rint"), this, &frmPrint::print);
     bar->adjustSize();
     return bar;
+}
+
+void frmPrint::showPage(int page)
+{
+    // The preview reports a page reached by scrolling, not one it was sent to.
+    VP->setCurrentPage(page);
+    showPageNumber();
 }
 
 void frmPrint::showPageNumber()

@@ -26,6 +26,7 @@ public:
 
 private:
     QToolBar *createToolBar();
+    void showPage(int page);
     void showPageNumber();
     void print();
 
