@@ -14,6 +14,7 @@ namespace {
 
 // Wide enough for the log's tab after its time stamp to line the texts up.
 constexpr int TabStopCharacters = 8;
+constexpr qreal ReferenceDpi = 96;
 
 // The log's lines laid out for a page body: each wrapped to the body's width, and the
 // lines placed page after page. A wrapped log line may go on on the next page.
@@ -27,7 +28,9 @@ public:
         const qreal lineSpacing = metrics.lineSpacing();
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * TabStopCharacters);
+        // Text layout counts tab stops in pixels of a 96 DPI screen, whatever the device.
+        option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * TabStopCharacters * ReferenceDpi
+                                  / device.logicalDpiY());
 
         static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
         QStringList lines = text.split(lineEnd);

@@ -11,12 +11,16 @@
 
 namespace {
 
+// A log line's text after its tab, long enough that it fits beside the tab stop only
+// where tab stops are eight characters apart.
+const QString LineText = QStringLiteral("Quelldatei: /home/user/Filme/Urlaub am Meer 2026/film-teil.avi");
+
 // "line 0001", "line 0002" … each with a tab and a text after it, as log lines have.
 QString numberedLines(int count)
 {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("line %1\tQuelldatei: /home/user/film.avi").arg(i, 4, 10, QLatin1Char('0'));
+        lines << QStringLiteral("line %1\t").arg(i, 4, 10, QLatin1Char('0')) + LineText;
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -46,10 +50,13 @@ int linesPerPage(QPdfWriter &writer)
     return fits;
 }
 
-// The page's lines that are log lines ("line NNNN"), as their numbers.
+// The page's lines that are whole log lines ("line NNNN", the tab, the text, all on one
+// line), as their numbers.
 QList<int> logLineNumbers(const QString &pageText)
 {
-    static const QRegularExpression line(QStringLiteral("^line (\\d{4})"), QRegularExpression::MultilineOption);
+    static const QRegularExpression line(QStringLiteral("^line (\\d{4}) +") + QRegularExpression::escape(LineText)
+                                             + u'$',
+                                         QRegularExpression::MultilineOption);
     QList<int> numbers;
     for (auto match = line.globalMatch(pageText); match.hasNext();)
         numbers << match.next().captured(1).toInt();
