@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The printer the printing tests print to: a CUPS scheduler of the test run's own, with
-# its configuration, spool and socket in FOLDER, and one queue "PartoraTest" (the
-# default printer) that writes every job's PDF unchanged to FOLDER/out/job.pdf. It
-# touches nothing of the machine's own printing system; tests reach it through
-# CUPS_SERVER=FOLDER/cups.sock.
+# its configuration, log and socket in FOLDER (its spool in a temporary folder), and one
+# queue "PartoraTest" (the default printer) that writes every job's PDF unchanged to
+# FOLDER/out/job.pdf. It touches nothing of the machine's own printing system; tests
+# reach it through CUPS_SERVER=FOLDER/cups.sock.
 #
 #   test-queue.sh start FOLDER PPD   starts the scheduler and sets up the queue
 #   test-queue.sh stop FOLDER        stops the scheduler
@@ -24,6 +24,10 @@ stop() {
     kill "$(cat "$folder/cupsd.pid")" 2>/dev/null
     rm -f "$folder/cupsd.pid"
   fi
+  if [ -f "$folder/spool-folder" ]; then
+    rm -rf "$(cat "$folder/spool-folder")"
+    rm -f "$folder/spool-folder"
+  fi
 }
 
 unavailable() {
@@ -41,7 +45,14 @@ fi
 ppd=$3
 stop
 rm -rf "$folder"
-mkdir -p "$folder"/{spool,tmp,cache,state,log,out}
+mkdir -p "$folder"/{cache,state,log,out}
+# The filters run as the scheduler's user "lp" and read the spooled jobs: their folders
+# lie where that user can reach them, whatever the rights on the way to FOLDER.
+spool=$(mktemp -d "${TMPDIR:-/tmp}/partora-cups-XXXXXX") || unavailable "no folder for the print spool"
+echo "$spool" > "$folder/spool-folder"
+chmod 711 "$spool"
+mkdir -p "$spool"/{requests,tmp}
+chmod 1777 "$spool/tmp"
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [ -x "$cupsd" ] || unavailable "cupsd is not installed (scripts/install-deps installs it)"
 command -v lpadmin >/dev/null || unavailable "lpadmin is not installed (scripts/install-deps installs it)"
@@ -50,8 +61,8 @@ command -v lpadmin >/dev/null || unavailable "lpadmin is not installed (scripts/
 cat > "$folder/cups-files.conf" <<CONF
 FileDevice Yes
 ServerRoot $folder
-RequestRoot $folder/spool
-TempDir $folder/tmp
+RequestRoot $spool/requests
+TempDir $spool/tmp
 CacheDir $folder/cache
 StateDir $folder/state
 ErrorLog $folder/log/error_log
