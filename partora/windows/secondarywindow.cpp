@@ -25,17 +25,16 @@ SecondaryWindow::SecondaryWindow(QWidget *owner, const QPoint &ownerCornerTwips,
     move(twipsToPixels(ownerCornerTwips));
 }
 
-bool SecondaryWindow::setCaptions(std::initializer_list<Caption> captions)
+void SecondaryWindow::setCaptions(std::initializer_list<Caption> captions)
 {
     for (const Caption &caption : captions) {
         const auto text = LanguageText(CurrentLanguage(), caption.offset);
         if (!text) {
             ShowError(this, MissingStringError(StringNumber(CurrentLanguage(), caption.offset)));
-            return false;
+            return;
         }
         caption.set(*text);
     }
-    return true;
 }
 
 void SecondaryWindow::changeEvent(QEvent *event)
@@ -43,11 +42,4 @@ void SecondaryWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-}
-
-void WidenToFit(QWidget *widget)
-{
-    const int needed = widget->sizeHint().width();
-    if (needed > widget->width())
-        widget->resize(needed, widget->height());
 }

@@ -5,8 +5,6 @@
 // table again whenever the language changes.
 #pragma once
 
-#include "platform/runtimeerror.h"
-
 #include <QPoint>
 #include <QWidget>
 
@@ -35,14 +33,10 @@ protected:
     SecondaryWindow(QWidget *owner, const QPoint &ownerCornerTwips, Frame frame);
 
     // Sets the captions in their order; a text the string table lacks is reported, and
-    // the captions after it stay as they were. False when one was missing.
-    bool setCaptions(std::initializer_list<Caption> captions);
+    // the captions after it stay as they were.
+    void setCaptions(std::initializer_list<Caption> captions);
     // Sets the captions of the current language; called on every language change.
     virtual void retranslate() {}
 
     void changeEvent(QEvent *event) override;
 };
-
-// The widget's width for its text, where that is more than its width now; the widget
-// keeps its left edge.
-void WidenToFit(QWidget *widget);
