@@ -21,8 +21,3 @@ QString MailMessageAddress(const QString &address, const QString &subject, const
         AppendQueryParameter(query, QStringLiteral("body=") + body);
     return QStringLiteral("mailto:") + address + query;
 }
-
-QString MakerWebPage()
-{
-    return QStringLiteral("www.quorvin.de");
-}

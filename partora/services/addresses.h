@@ -13,5 +13,3 @@ void AppendQueryParameter(QString &query, const QString &parameter);
 // "mailto:" + address, then "subject=…" and "body=…" as query parameters where not empty.
 QString MailMessageAddress(const QString &address, const QString &subject, const QString &body);
 
-// The maker's web page, as the windows hand it to OpenWebPage.
-QString MakerWebPage();

@@ -1,7 +1,7 @@
 // The main window: its controls, start-up, size box, clock and menu commands.
 #include "partora/windows/frmmain.h"
 
-#include "partora/services/addresses.h"
+#include "partora/services/abouttexts.h"
 #include "partora/services/helpfiles.h"
 #include "partora/services/languagetable.h"
 #include "partora/services/logfile.h"
@@ -14,6 +14,11 @@
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
 #include "partora/windows/currentlanguage.h"
+#include "partora/windows/frmabout.h"
+#include "partora/windows/frmfileinfo.h"
+#include "partora/windows/frmlogfile.h"
+#include "partora/windows/frmoptionen.h"
+#include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/splitjob.h"
@@ -30,6 +35,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -178,7 +184,6 @@ void frmMain::createControls()
 
     cmdTargetInfo = new HoverButton(QStringLiteral("TargetInfo"), fraMain);
     cmdTargetInfo->setObjectName(QStringLiteral("cmdTargetInfo"));
-    cmdTargetInfo->setEnabled(false); // the target-drive window is not part of this program yet
     place(cmdTargetInfo, 135, 900, 1455, 330);
 
     cmdStart = new HoverButton(QStringLiteral("&Start"), fraMain);
@@ -256,6 +261,7 @@ void frmMain::createControls()
     connect(chkDefault, &QCheckBox::toggled, this, &frmMain::defaultSizeClicked);
     connect(Check1, &QCheckBox::toggled, this, &frmMain::deletePiecesClicked);
     connect(cmdStart, &QPushButton::clicked, this, &frmMain::runSplitJob);
+    connect(cmdTargetInfo, &QPushButton::clicked, this, &frmMain::openTargetDriveInfo);
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopic::MainWindow); });
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitStoringPosition);
     connect(Timer1, &QTimer::timeout, this, &frmMain::showClock);
@@ -284,9 +290,6 @@ void frmMain::createMenus()
     mnuOptionen = addAction(mnuExtras, "mnuOptionen");
     mnuExtras->addSeparator();
     mnuLogfile = addAction(mnuExtras, "mnuLogfile");
-    // The options dialog and the log viewer are not part of this program yet.
-    mnuOptionen->setEnabled(false);
-    mnuLogfile->setEnabled(false);
 
     mnuHelp = addMenu("mnuHelp");
     mnuContents = addAction(mnuHelp, "mnuContents");
@@ -295,7 +298,6 @@ void frmMain::createMenus()
     mnuSearch = addAction(mnuHelp, "mnuSearch");
     mnuHelp->addSeparator();
     mnuAbout = addAction(mnuHelp, "mnuAbout");
-    mnuAbout->setEnabled(false); // the About box is not part of this program yet
     mnuWebsite = addAction(mnuHelp, "mnuWebsite");
     mnuWebsite->setText(QStringLiteral("Website"));
 
@@ -303,7 +305,10 @@ void frmMain::createMenus()
     connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopics(); });
     connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
     connect(mnuSearch, &QAction::triggered, this, [] { ShowHelpIndex(); });
-    connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, MakerWebPage()); });
+    connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, MakerWebAddress()); });
+    connect(mnuOptionen, &QAction::triggered, this, &frmMain::openOptions);
+    connect(mnuLogfile, &QAction::triggered, this, &frmMain::openLogViewer);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::openAbout);
 }
 
 void frmMain::changeEvent(QEvent *event)
@@ -386,7 +391,7 @@ void frmMain::StoreMainWindowPosition()
 
 int frmMain::widthTwips() const
 {
-    return pixelsToTwips(frameGeometry().width());
+    return pixelsToTwips(width());
 }
 
 std::chrono::milliseconds frmMain::completionDelay() const
@@ -623,4 +628,47 @@ void frmMain::showIdleLook()
 void frmMain::scheduleCompletionMessage()
 {
     Timer2->start();
+}
+
+void frmMain::openTargetDriveInfo()
+{
+    StoreMainWindowPosition();
+    const QString splitFolder =
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), splitFolder));
+}
+
+void frmMain::openOptions()
+{
+    StoreMainWindowPosition();
+    showSecondaryWindow(new frmOptionen(this, publishedPositionTwips()));
+}
+
+void frmMain::openLogViewer()
+{
+    StoreMainWindowPosition();
+    auto *viewer = new frmLogFile(this, publishedPositionTwips(), LogFilePathIn(StoredLogFolder()));
+    connect(viewer, &frmLogFile::previewRequested, this, &frmMain::openPrintPreview);
+    showSecondaryWindow(viewer);
+}
+
+void frmMain::openPrintPreview(const QString &logFile)
+{
+    StoreMainWindowPosition();
+    // Laying out a long log takes a moment.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    showSecondaryWindow(new frmPrint(this, publishedPositionTwips(), widthTwips(), logFile));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmMain::openAbout()
+{
+    StoreMainWindowPosition();
+    showSecondaryWindow(new frmAbout(this, publishedPositionTwips()));
+}
+
+void frmMain::showSecondaryWindow(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
 }

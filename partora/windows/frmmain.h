@@ -41,7 +41,8 @@ public:
     // the window does not publish it), and the corner published last, in twips.
     void StoreMainWindowPosition();
     QPoint publishedPositionTwips() const { return m_publishedPosition; }
-    // The window's outer width in twips, which the print preview takes over.
+    // The window's width in twips, which the print preview takes over; both windows have
+    // the same frame, so the same width inside it makes them equally wide.
     int widthTwips() const;
 
     // How long "Fertig!" and the status box stay after a split before the completion
@@ -88,6 +89,15 @@ private:
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
     void scheduleCompletionMessage() override;
+
+    // The secondary windows, each created afresh, modal to this window, on its corner.
+    void openTargetDriveInfo();
+    void openOptions();
+    void openLogViewer();
+    void openPrintPreview(const QString &logFile);
+    void openAbout();
+    // Shows window, made with this window's corner just published.
+    void showSecondaryWindow(QWidget *window);
 
     // controls, named as the window's design names them
     QGroupBox *fraMain = nullptr;

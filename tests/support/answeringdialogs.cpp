@@ -1,6 +1,8 @@
 // The answering dialog service for tests.
 #include "tests/support/answeringdialogs.h"
 
+#include <QPrinter>
+
 AnsweringDialogs::AnsweringDialogs()
 {
     SetDialogService(this);
@@ -24,9 +26,20 @@ std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileReque
     return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.takeFirst();
 }
 
-std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &, const QString &)
+std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &title, const QString &initialFolder)
 {
-    return folderAnswer;
+    folderRequests << FolderRequest{title, initialFolder};
+    return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.takeFirst();
+}
+
+bool AnsweringDialogs::setUpPrinter(QWidget *, QPrinter &printer)
+{
+    printRequests << printer.printerName();
+    if (!printerAnswer)
+        return false;
+    if (!printerAnswer->isEmpty())
+        printer.setPrinterName(*printerAnswer);
+    return true;
 }
 
 QStringList AnsweringDialogs::shownMessages() const
