@@ -1,6 +1,7 @@
 #include "platform/regdocument.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace {
 
@@ -37,6 +38,18 @@ int hexDigitValue(char c)
     return -1;
 }
 
+// UTF-8 as it stands, a byte order mark at the start included (QString::fromUtf8 would
+// drop it, and a text that starts with one would not come back as it was written).
+// valid tells whether all of it was UTF-8.
+QString fromUtf8(QByteArrayView bytes, bool *valid = nullptr)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    if (valid)
+        *valid = !decoder.hasError();
+    return text;
+}
+
 struct QuotedText
 {
     QString text;
@@ -57,7 +70,9 @@ std::optional<QuotedText> unquote(QByteArrayView line, qsizetype &pos)
         const char c = line[pos];
         if (c == '"') {
             ++pos;
-            return QuotedText{QString::fromUtf8(out), exact && QByteArrayView(out).isValidUtf8()};
+            bool valid = false;
+            const QString text = fromUtf8(out, &valid);
+            return QuotedText{text, exact && valid};
         }
         if (c != '\\') {
             out += c;
@@ -134,10 +149,10 @@ RegDocument RegDocument::parse(const QByteArray &content)
         if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed == Header || trimmed == "REGEDIT4")
             continue;
         if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
-            const QByteArrayView path = QByteArrayView(trimmed).sliced(1, trimmed.size() - 2);
-            if (!path.isValidUtf8())
+            bool valid = false;
+            current = doc.ensureKey(fromUtf8(QByteArrayView(trimmed).sliced(1, trimmed.size() - 2), &valid));
+            if (!valid)
                 doc.m_damagedLines.append(number);
-            current = doc.ensureKey(QString::fromUtf8(path));
             continue;
         }
         qsizetype pos = 0;

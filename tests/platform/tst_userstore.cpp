@@ -75,6 +75,7 @@ void TestUserStore::valuesRoundTrip_data()
     QTest::newRow("line breaks and tab") << UserStore::Value(QStringLiteral("a\nb\r\tc"));
     QTest::newRow("NUL inside") << UserStore::Value(QString::fromUtf16(u"a\0b", 3));
     QTest::newRow("umlauts") << UserStore::Value(QStringLiteral("/home/jörg/Übung ß"));
+    QTest::newRow("byte order mark first") << UserStore::Value(QChar(0xfeff) + QStringLiteral("marked"));
     QTest::newRow("zero") << UserStore::Value(qint32(0));
     QTest::newRow("minus one") << UserStore::Value(qint32(-1));
     QTest::newRow("smallest") << UserStore::Value(std::numeric_limits<qint32>::min());
