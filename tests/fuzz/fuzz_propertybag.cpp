@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray saved = read->toJson();
     const auto again = PropertyBag::fromJson(saved);
     FUZZ_CHECK(again);
-    FUZZ_CHECK(again->names() == read->names());
+    FUZZ_CHECK(*again == *read);
     FUZZ_CHECK(again->toJson() == saved);
     return 0;
 }
