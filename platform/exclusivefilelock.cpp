@@ -1,9 +1,10 @@
 #include "platform/exclusivefilelock.h"
 
-#include <QFile>
+#ifdef Q_OS_WIN
 #include <QLockFile>
+#else
+#include <QFile>
 
-#ifndef Q_OS_WIN
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
