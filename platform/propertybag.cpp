@@ -61,7 +61,10 @@ std::optional<QFont> fontFromJson(const QJsonValue &json)
     const bool validPixels = pixelSize && *pixelSize > 0 && *pixelSize < 10000;
     if (!family.isString() || !(validPoints || validPixels))
         return std::nullopt;
-    QFont font(family.toString());
+    // One family, taken whole: QFont's constructor would read a comma in its name as a
+    // list of families.
+    QFont font;
+    font.setFamilies({family.toString()});
     if (validPoints)
         font.setPointSizeF(pointSize);
     else

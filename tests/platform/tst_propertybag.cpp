@@ -29,6 +29,15 @@ QFont pixelFont()
     return font;
 }
 
+// A family whose name holds a comma, which is no list of families.
+QFont commaFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Aria,l")});
+    font.setPointSize(9);
+    return font;
+}
+
 QFont italicFont()
 {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -69,6 +78,7 @@ void TestPropertyBag::valuesSurviveJson_data()
     QTest::newRow("empty text") << PropertyBag::Value(QString());
     QTest::newRow("font") << PropertyBag::Value(italicFont());
     QTest::newRow("font sized in pixels") << PropertyBag::Value(pixelFont());
+    QTest::newRow("font family with a comma") << PropertyBag::Value(commaFont());
     QTest::newRow("picture") << PropertyBag::Value(smallPicture());
     QTest::newRow("no picture") << PropertyBag::Value(QImage());
 }
@@ -85,7 +95,7 @@ void TestPropertyBag::valuesSurviveJson()
     QCOMPARE(back->index(), value.index());
     if (const auto *font = std::get_if<QFont>(&value)) {
         const QFont loadedFont = std::get<QFont>(*back);
-        QCOMPARE(loadedFont.family(), font->family());
+        QCOMPARE(loadedFont.families(), font->families());
         QCOMPARE(loadedFont.pointSizeF(), font->pointSizeF());
         QCOMPARE(loadedFont.pixelSize(), font->pixelSize());
         QCOMPARE(loadedFont.bold(), font->bold());

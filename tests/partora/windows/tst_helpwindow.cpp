@@ -48,7 +48,8 @@ void TestHelpWindow::initTestCase()
     static QTemporaryDir user;
     QVERIFY(user.isValid());
     const std::pair<const char *, const char *> folders[] = {
-        {"config", "XDG_CONFIG_HOME"}, {"cache", "XDG_CACHE_HOME"}, {"tmp", "TMPDIR"}, {"runtime", "XDG_RUNTIME_DIR"}};
+        {"config", "XDG_CONFIG_HOME"}, {"cache", "XDG_CACHE_HOME"}, {"tmp", "TMPDIR"}, {"runtime", "XDG_RUNTIME_DIR"},
+        {"state", "XDG_STATE_HOME"}};
     for (const auto &[folder, variable] : folders) {
         const QString path = user.filePath(QLatin1String(folder));
         QVERIFY(QDir().mkpath(path));
