@@ -19,15 +19,15 @@ set(PARTORA_APP_ID de.quorvin.partora)
 # `qtpaths6 --query QT_INSTALL_PLUGINS` reports it). The default is that folder taken
 # relative to Qt's own prefix, so that an install into /usr reaches Qt's folder and an
 # install into any other prefix writes nothing outside it.
-function(qt_query_path variable result)
+function(query_qt_path variable result)
   get_target_property(qtpaths Qt6::qtpaths LOCATION)
   execute_process(COMMAND ${qtpaths} --query ${variable}
                   OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set(${result} ${path} PARENT_SCOPE)
 endfunction()
 
-qt_query_path(QT_INSTALL_PREFIX qt_prefix)
-qt_query_path(QT_INSTALL_PLUGINS qt_plugins)
+query_qt_path(QT_INSTALL_PREFIX qt_prefix)
+query_qt_path(QT_INSTALL_PLUGINS qt_plugins)
 file(RELATIVE_PATH qt_plugins_in_prefix ${qt_prefix} ${qt_plugins})
 if(qt_plugins_in_prefix MATCHES "^\\.\\.")
   set(qt_plugins_in_prefix ${qt_plugins})

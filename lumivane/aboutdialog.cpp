@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace Lumivane {
+
 namespace {
 
 QLabel *addText(QWidget *dialog, const char *name, const QString &text, const QRect &twips)
@@ -94,3 +96,5 @@ QString AboutDialog::helpFile()
 {
     return LibraryFolder() + QStringLiteral("/Lumivax.qch");
 }
+
+} // namespace Lumivane

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+namespace Lumivane {
+
 class LUMIVANE_EXPORT AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
     static QString helpFile();
     static QString helpTopic() { return QStringLiteral("Lumiframe.html"); }
 };
+
+} // namespace Lumivane

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+namespace Lumivane {
+
 namespace {
 
 const int AnchorInLibrary = 0;
@@ -23,3 +25,5 @@ void ShowHelpTopic(const QString &helpFile, const QString &topic)
     if (auto *window = HelpTopicWindow::open(helpFile, topic))
         window->show();
 }
+
+} // namespace Lumivane

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace Lumivane {
+
 // The folder that holds the library file (empty when it cannot be told).
 QString LibraryFolder();
 
@@ -13,3 +15,5 @@ QString LibraryFolder();
 // window of its own, with no owner. A missing or unreadable file, or a missing topic,
 // shows nothing and is not reported.
 LUMIVANE_EXPORT void ShowHelpTopic(const QString &helpFile, const QString &topic);
+
+} // namespace Lumivane

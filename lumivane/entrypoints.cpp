@@ -3,6 +3,8 @@
 #include "lumivane/lumiframe.h"
 #include "platform/controlserver.h"
 
+namespace Lumivane {
+
 // Carries the plugin metadata by which hosts find the library without loading it.
 class LumivaneControlLibrary : public QObject
 {
@@ -10,10 +12,12 @@ class LumivaneControlLibrary : public QObject
     Q_PLUGIN_METADATA(IID ControlLibrary_iid FILE "lumivane.json")
 };
 
+} // namespace Lumivane
+
 ControlServer &LibraryControlServer()
 {
     static ControlServer instance({{QStringLiteral("Lumivax.Lumiframe"),
-                                    [](QWidget *parent) { return new Lumiframe(parent); }}});
+                                    [](QWidget *parent) { return new Lumivane::Lumiframe(parent); }}});
     return instance;
 }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Lumivane {
+
 namespace {
 
 // Degrees to radians with the factor the label has always used (not exactly pi / 180),
@@ -164,3 +166,5 @@ void printCaption(QImage &image, const QString &caption, const QFont &font, int 
     painter.rotate(-angleTenths / 10.0); // Qt turns clockwise on screen
     painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), caption);
 }
+
+} // namespace Lumivane

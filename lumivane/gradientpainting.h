@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace Lumivane {
+
 // Red, green and blue of a colour value 0x00BBGGRR, by integer division as the
 // colour value is defined (channels outside 0 to 255 for values above 0x00FFFFFF).
 void SplitColor(qint32 value, qint16 &red, qint16 &green, qint16 &blue);
@@ -61,3 +63,5 @@ void alignCaptionBox(CaptionBox &box, int width, int height, int hAlignment, int
 // tenths of a degree counter-clockwise, on a transparent background.
 void printCaption(QImage &image, const QString &caption, const QFont &font, int angleTenths,
                   QPointF origin, const QColor &color);
+
+} // namespace Lumivane

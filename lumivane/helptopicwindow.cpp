@@ -5,6 +5,8 @@
 #include <QHelpEngineCore>
 #include <QTemporaryDir>
 
+namespace Lumivane {
+
 HelpTopicWindow *HelpTopicWindow::open(const QString &helpFile, const QString &topic)
 {
     if (!QFileInfo(helpFile).isFile())
@@ -50,3 +52,5 @@ QVariant HelpTopicWindow::loadResource(int type, const QUrl &name)
         return m_engine->fileData(name);
     return QTextBrowser::loadResource(type, name);
 }
+
+} // namespace Lumivane

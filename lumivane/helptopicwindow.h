@@ -8,6 +8,8 @@
 class QHelpEngineCore;
 class QTemporaryDir;
 
+namespace Lumivane {
+
 class HelpTopicWindow : public QTextBrowser
 {
     Q_OBJECT
@@ -27,3 +29,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_collectionFolder;
     std::unique_ptr<QHelpEngineCore> m_engine;
 };
+
+} // namespace Lumivane

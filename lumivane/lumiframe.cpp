@@ -18,6 +18,8 @@
 #include <QResizeEvent>
 #include <QUrl>
 
+namespace Lumivane {
+
 namespace {
 
 // The font of a newly placed label. Every attribute is set, so that nothing of the
@@ -36,6 +38,7 @@ QFont newlyPlacedFont()
 } // namespace
 
 const QString Lumiframe::DefaultCaption = QStringLiteral(" Marrowby Orvenna");
+const QString Lumiframe::DefaultURL;
 
 Lumiframe::Lumiframe(QWidget *parent)
     : QWidget(parent)
@@ -47,6 +50,8 @@ Lumiframe::~Lumiframe() = default;
 
 void Lumiframe::setCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     markChanged(QStringLiteral("Caption"));
     redraw();
@@ -54,12 +59,16 @@ void Lumiframe::setCaption(const QString &caption)
 
 void Lumiframe::setURL(const QString &url)
 {
+    if (url == m_url)
+        return;
     m_url = url;
     markChanged(QStringLiteral("URL"));
 }
 
 void Lumiframe::setStartColor(int color)
 {
+    if (color == m_startColor)
+        return;
     m_startColor = color;
     redraw();
     markChanged(QStringLiteral("StartColor"));
@@ -67,6 +76,8 @@ void Lumiframe::setStartColor(int color)
 
 void Lumiframe::setEndColor(int color)
 {
+    if (color == m_endColor)
+        return;
     m_endColor = color;
     redraw();
     markChanged(QStringLiteral("EndColor"));
@@ -74,6 +85,8 @@ void Lumiframe::setEndColor(int color)
 
 void Lumiframe::setDirection(Veltrane_Direction direction)
 {
+    if (static_cast<qint16>(direction) == m_direction)
+        return;
     m_direction = static_cast<qint16>(direction);
     redraw();
     markChanged(QStringLiteral("Direction"));
@@ -81,6 +94,8 @@ void Lumiframe::setDirection(Veltrane_Direction direction)
 
 void Lumiframe::setEscapement(float degrees)
 {
+    if (degrees == m_escapement)
+        return;
     m_escapement = degrees;
     markChanged(QStringLiteral("Escapement"));
     redraw();
@@ -88,6 +103,8 @@ void Lumiframe::setEscapement(float degrees)
 
 void Lumiframe::setHAlignment(Veltrane_HAlignment alignment)
 {
+    if (alignment == m_hAlignment)
+        return;
     m_hAlignment = alignment;
     markChanged(QStringLiteral("HAlignment"));
     redraw();
@@ -95,6 +112,8 @@ void Lumiframe::setHAlignment(Veltrane_HAlignment alignment)
 
 void Lumiframe::setVAlignment(Veltrane_VAlignment alignment)
 {
+    if (alignment == m_vAlignment)
+        return;
     m_vAlignment = alignment;
     markChanged(QStringLiteral("VAlignment"));
     redraw();
@@ -102,6 +121,8 @@ void Lumiframe::setVAlignment(Veltrane_VAlignment alignment)
 
 void Lumiframe::setAutoSize(bool autoSize)
 {
+    if (autoSize == m_autoSize)
+        return;
     m_autoSize = autoSize;
     markChanged(QStringLiteral("AutoSize"));
     redraw();
@@ -109,6 +130,8 @@ void Lumiframe::setAutoSize(bool autoSize)
 
 void Lumiframe::setForeColor(int color)
 {
+    if (color == m_foreColor)
+        return;
     m_foreColor = color;
     markChanged(QStringLiteral("ForeColor"));
     redraw();
@@ -116,6 +139,8 @@ void Lumiframe::setForeColor(int color)
 
 void Lumiframe::setBorderStyle(Veltrane_BorderStyle style)
 {
+    if (static_cast<qint16>(style) == m_borderStyle)
+        return;
     m_borderStyle = static_cast<qint16>(style);
     applyBorderStyle();
     markChanged(QStringLiteral("BorderStyle"));
@@ -125,15 +150,15 @@ void Lumiframe::initProperties()
 {
     m_startColor = DefaultStartColor;
     m_endColor = DefaultEndColor;
-    m_direction = Top_To_Bottom_Veltrane_Direction;
+    m_direction = DefaultDirection;
     m_loading = true;
     setFont(newlyPlacedFont());
-    m_autoSize = false;
+    m_autoSize = DefaultAutoSize;
     m_caption = DefaultCaption;
-    m_hAlignment = Left_Veltrane_HAlign;
-    m_vAlignment = Top_Veltrane_VAlign;
-    m_escapement = 0;
-    m_url.clear();
+    m_hAlignment = DefaultHAlignment;
+    m_vAlignment = DefaultVAlignment;
+    m_escapement = DefaultEscapement;
+    m_url = DefaultURL;
     m_loading = false;
     redraw();
 }
@@ -142,20 +167,20 @@ void Lumiframe::readProperties(const PropertyBag &bag)
 {
     m_startColor = bag.read(QStringLiteral("StartColor"), DefaultStartColor);
     m_endColor = bag.read(QStringLiteral("EndColor"), DefaultEndColor);
-    m_direction = bag.read(QStringLiteral("Direction"), qint16(Top_To_Bottom_Veltrane_Direction));
+    m_direction = bag.read(QStringLiteral("Direction"), qint16(DefaultDirection));
     redraw();
     m_loading = true;
     // A font with nothing set leaves the label with its container's font.
     setFont(bag.read(QStringLiteral("Font"), QFont()));
-    m_autoSize = bag.read(QStringLiteral("AutoSize"), false);
+    m_autoSize = bag.read(QStringLiteral("AutoSize"), DefaultAutoSize);
     m_caption = bag.read(QStringLiteral("Caption"), DefaultCaption);
-    m_hAlignment = Veltrane_HAlignment(bag.read(QStringLiteral("HAlignment"), qint32(Left_Veltrane_HAlign)));
-    m_vAlignment = Veltrane_VAlignment(bag.read(QStringLiteral("VAlignment"), qint32(Top_Veltrane_VAlign)));
-    m_escapement = bag.read(QStringLiteral("Escapement"), 0.0f);
+    m_hAlignment = Veltrane_HAlignment(bag.read(QStringLiteral("HAlignment"), qint32(DefaultHAlignment)));
+    m_vAlignment = Veltrane_VAlignment(bag.read(QStringLiteral("VAlignment"), qint32(DefaultVAlignment)));
+    m_escapement = bag.read(QStringLiteral("Escapement"), DefaultEscapement);
     m_foreColor = bag.read(QStringLiteral("ForeColor"), DefaultForeColor);
-    m_borderStyle = bag.read(QStringLiteral("BorderStyle"), qint16(None_Veltrane_BorderStyle));
+    m_borderStyle = bag.read(QStringLiteral("BorderStyle"), qint16(DefaultBorderStyle));
     applyBorderStyle();
-    m_url = bag.read(QStringLiteral("URL"), QString());
+    m_url = bag.read(QStringLiteral("URL"), DefaultURL);
     m_loading = false;
     redraw();
 }
@@ -164,16 +189,16 @@ void Lumiframe::writeProperties(PropertyBag &bag) const
 {
     bag.write(QStringLiteral("StartColor"), m_startColor, DefaultStartColor);
     bag.write(QStringLiteral("EndColor"), m_endColor, DefaultEndColor);
-    bag.write(QStringLiteral("Direction"), m_direction, qint16(Top_To_Bottom_Veltrane_Direction));
+    bag.write(QStringLiteral("Direction"), m_direction, qint16(DefaultDirection));
     bag.write(QStringLiteral("Font"), font(), ambientFont(this));
-    bag.write(QStringLiteral("AutoSize"), m_autoSize, false);
+    bag.write(QStringLiteral("AutoSize"), m_autoSize, DefaultAutoSize);
     bag.write(QStringLiteral("Caption"), m_caption, DefaultCaption);
-    bag.write(QStringLiteral("HAlignment"), qint32(m_hAlignment), qint32(Left_Veltrane_HAlign));
-    bag.write(QStringLiteral("VAlignment"), qint32(m_vAlignment), qint32(Top_Veltrane_VAlign));
-    bag.write(QStringLiteral("Escapement"), m_escapement, 0.0f);
+    bag.write(QStringLiteral("HAlignment"), qint32(m_hAlignment), qint32(DefaultHAlignment));
+    bag.write(QStringLiteral("VAlignment"), qint32(m_vAlignment), qint32(DefaultVAlignment));
+    bag.write(QStringLiteral("Escapement"), m_escapement, DefaultEscapement);
     bag.write(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
-    bag.write(QStringLiteral("BorderStyle"), m_borderStyle, qint16(None_Veltrane_BorderStyle));
-    bag.write(QStringLiteral("URL"), m_url, QString());
+    bag.write(QStringLiteral("BorderStyle"), m_borderStyle, qint16(DefaultBorderStyle));
+    bag.write(QStringLiteral("URL"), m_url, DefaultURL);
 }
 
 QSize Lumiframe::sizeHint() const
@@ -228,11 +253,19 @@ void Lumiframe::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void Lumiframe::mousePressEvent(QMouseEvent *event)
+{
+    // A press starts a new click. The release that ended the last double-click may
+    // never have come here: it happened off the label, or while a dialog opened from
+    // DblClick held the mouse.
+    m_releaseEndsDoubleClick = false;
+    QWidget::mousePressEvent(event);
+}
+
 void Lumiframe::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
-    if (std::exchange(m_releaseEndsDoubleClick, false))
+    const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
+    if (endsDoubleClick || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
     respondToClick(&Lumiframe::Click);
 }
@@ -261,10 +294,17 @@ void Lumiframe::applyBorderStyle()
 
 void Lumiframe::redraw()
 {
-    // A label smaller than its border has an empty client area.
+    // A label smaller than its border has an empty client area. The image has a pixel
+    // for every device pixel of the screen, so that the caption stays sharp where one
+    // pixel of the layout is more than one on the screen; the painter draws on it in
+    // layout pixels.
     const QSize clientSize = contentsRect().size().expandedTo(QSize(0, 0));
-    if (m_surface.size() != clientSize)
-        m_surface = QImage(clientSize, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    const QSize imageSize = clientSize * ratio;
+    if (m_surface.size() != imageSize || m_surface.devicePixelRatio() != ratio) {
+        m_surface = QImage(imageSize, QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(ratio);
+    }
     m_surface.fill(colorFromOleColor(SystemColor::ButtonFace, palette()));
     drawGradient(m_surface, rgbOleColor(m_startColor, palette()), rgbOleColor(m_endColor, palette()), m_direction);
     update();
@@ -287,7 +327,9 @@ void Lumiframe::redraw()
             redraw();
     }
 
-    alignCaptionBox(box, m_surface.width(), m_surface.height(), m_hAlignment, m_vAlignment);
+    alignCaptionBox(box, clientSize.width(), clientSize.height(), m_hAlignment, m_vAlignment);
     printCaption(m_surface, m_caption, font, escapementTenths(m_escapement), box.captionOrigin(),
                  colorFromOleColor(m_foreColor, palette()));
 }
+
+} // namespace Lumivane

@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace Lumivane {
+
 class LUMIVANE_EXPORT Lumiframe : public QWidget, public HostedControl
 {
     Q_OBJECT
@@ -85,10 +87,20 @@ public:
     };
     Q_ENUM(Veltrane_Direction)
 
+    // The values of a newly placed label. A saved label takes them for the properties
+    // its bag does not hold (the font excepted: it then keeps its container's font),
+    // and a value equal to its default is not saved.
     static const QString DefaultCaption; // " Marrowby Orvenna"
+    static const QString DefaultURL;     // no link
     static constexpr qint32 DefaultStartColor = 0xFFFFFF;
     static constexpr qint32 DefaultEndColor = 0xFF0000;
+    static constexpr Veltrane_Direction DefaultDirection = Top_To_Bottom_Veltrane_Direction;
+    static constexpr float DefaultEscapement = 0;
+    static constexpr Veltrane_HAlignment DefaultHAlignment = Left_Veltrane_HAlign;
+    static constexpr Veltrane_VAlignment DefaultVAlignment = Top_Veltrane_VAlign;
+    static constexpr bool DefaultAutoSize = false;
     static constexpr qint32 DefaultForeColor = qint32(0x80000012); // system button text
+    static constexpr Veltrane_BorderStyle DefaultBorderStyle = None_Veltrane_BorderStyle;
 
     explicit Lumiframe(QWidget *parent = nullptr);
     ~Lumiframe() override;
@@ -118,7 +130,8 @@ public:
     Veltrane_BorderStyle borderStyle() const { return Veltrane_BorderStyle(m_borderStyle); }
     void setBorderStyle(Veltrane_BorderStyle style);
 
-    // The image the label has drawn, the size of its client area when it was drawn.
+    // The image the label has drawn: its client area when it was drawn, in device
+    // pixels (the client area's size times the screen's device pixel ratio).
     const QImage &surfaceImage() const { return m_surface; }
 
     // HostedControl
@@ -146,6 +159,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -155,21 +169,24 @@ private:
     void markChanged(const QString &persistedName) { emit propertyChanged(persistedName); }
     void respondToClick(void (Lumiframe::*event)());
 
-    QString m_caption;
-    QString m_url;
+    QString m_caption = DefaultCaption;
+    QString m_url = DefaultURL;
     qint32 m_startColor = DefaultStartColor;
     qint32 m_endColor = DefaultEndColor;
-    qint16 m_direction = Top_To_Bottom_Veltrane_Direction;
-    float m_escapement = 0;
-    Veltrane_HAlignment m_hAlignment = Left_Veltrane_HAlign;
-    Veltrane_VAlignment m_vAlignment = Top_Veltrane_VAlign;
-    bool m_autoSize = false;
+    qint16 m_direction = DefaultDirection;
+    float m_escapement = DefaultEscapement;
+    Veltrane_HAlignment m_hAlignment = DefaultHAlignment;
+    Veltrane_VAlignment m_vAlignment = DefaultVAlignment;
+    bool m_autoSize = DefaultAutoSize;
     qint32 m_foreColor = DefaultForeColor;
-    qint16 m_borderStyle = None_Veltrane_BorderStyle;
+    qint16 m_borderStyle = DefaultBorderStyle;
     // While set, a redraw paints the gradient only: the caption's properties are
     // still being given.
     bool m_loading = false;
-    // The release that ends a double-click is not a click of its own.
+    // The release that ends a double-click is not a click of its own. Cleared by every
+    // press and every release, wherever it happens.
     bool m_releaseEndsDoubleClick = false;
     QImage m_surface;
 };
+
+} // namespace Lumivane

@@ -1,3 +1,4 @@
+// Unbuffered binary file access whose failures carry the classic error numbers.
 #include "platform/binaryfile.h"
 
 #include <QFile>
@@ -8,21 +9,60 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
-#define open _open
-#define read _read
-#define write _write
-#define close _close
-#define unlink _unlink
-#ifndef O_BINARY
-#define O_BINARY _O_BINARY
-#endif
-#define O_NOFOLLOW 0 // O_EXCL alone refuses whatever stands at the path, a link included
+// O_EXCL alone refuses whatever stands at the path, a link included.
+#define O_NOFOLLOW 0
 #else
 #include <unistd.h>
-#define O_BINARY 0
 #endif
 
 namespace {
+
+// The system's file calls, under names of their own: Windows spells them with an
+// underscore, and macros named open, write or close would rename BinaryFile's members.
+int systemOpen(const char *path, int flags)
+{
+#ifdef Q_OS_WIN
+    return ::_open(path, flags | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    return ::open(path, flags, 0666);
+#endif
+}
+
+qint64 systemRead(int descriptor, char *buffer, qint64 size)
+{
+#ifdef Q_OS_WIN
+    return ::_read(descriptor, buffer, static_cast<unsigned>(size));
+#else
+    return ::read(descriptor, buffer, static_cast<size_t>(size));
+#endif
+}
+
+qint64 systemWrite(int descriptor, const char *data, qint64 size)
+{
+#ifdef Q_OS_WIN
+    return ::_write(descriptor, data, static_cast<unsigned>(size));
+#else
+    return ::write(descriptor, data, static_cast<size_t>(size));
+#endif
+}
+
+int systemClose(int descriptor)
+{
+#ifdef Q_OS_WIN
+    return ::_close(descriptor);
+#else
+    return ::close(descriptor);
+#endif
+}
+
+int systemUnlink(const char *path)
+{
+#ifdef Q_OS_WIN
+    return ::_unlink(path);
+#else
+    return ::unlink(path);
+#endif
+}
 
 QByteArray systemPath(const QString &path)
 {
@@ -39,7 +79,7 @@ BinaryFile::~BinaryFile()
     // A file still open here is one whose writer already stopped on an error; that error
     // is what the caller was told, so a second one from closing adds nothing.
     if (isOpen())
-        ::close(m_descriptor);
+        systemClose(m_descriptor);
 }
 
 BinaryFile::BinaryFile(BinaryFile &&other) noexcept
@@ -52,7 +92,7 @@ BinaryFile &BinaryFile::operator=(BinaryFile &&other) noexcept
 {
     if (this != &other) {
         if (isOpen())
-            ::close(m_descriptor);
+            systemClose(m_descriptor);
         m_descriptor = std::exchange(other.m_descriptor, -1);
         m_path = std::move(other.m_path);
     }
@@ -62,8 +102,8 @@ BinaryFile &BinaryFile::operator=(BinaryFile &&other) noexcept
 std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
 {
     if (isOpen())
-        ::close(m_descriptor);
-    int flags = O_BINARY;
+        systemClose(m_descriptor);
+    int flags = 0;
     switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
     case Mode::CreateOrTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
@@ -74,7 +114,7 @@ std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
     flags |= O_CLOEXEC;
 #endif
     m_path = path;
-    m_descriptor = ::open(systemPath(path).constData(), flags, 0666);
+    m_descriptor = systemOpen(systemPath(path).constData(), flags);
     if (m_descriptor < 0)
         return RuntimeError::fromErrno(errno, path);
     return std::nullopt;
@@ -83,7 +123,7 @@ std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
 std::optional<RuntimeError> BinaryFile::readExactly(char *buffer, qint64 size)
 {
     while (size > 0) {
-        const auto got = ::read(m_descriptor, buffer, static_cast<unsigned>(std::min(size, MaxChunk)));
+        const qint64 got = systemRead(m_descriptor, buffer, std::min(size, MaxChunk));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -100,7 +140,7 @@ std::optional<RuntimeError> BinaryFile::readExactly(char *buffer, qint64 size)
 std::optional<RuntimeError> BinaryFile::write(const char *data, qint64 size)
 {
     while (size > 0) {
-        const auto written = ::write(m_descriptor, data, static_cast<unsigned>(std::min(size, MaxChunk)));
+        const qint64 written = systemWrite(m_descriptor, data, std::min(size, MaxChunk));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -118,7 +158,7 @@ std::optional<RuntimeError> BinaryFile::close()
 {
     if (!isOpen())
         return std::nullopt;
-    const int result = ::close(std::exchange(m_descriptor, -1));
+    const int result = systemClose(std::exchange(m_descriptor, -1));
     // Network file systems may report a failed write only when the file is closed.
     if (result != 0 && errno != EINTR)
         return RuntimeError::fromErrno(errno, m_path);
@@ -165,7 +205,7 @@ bool BinaryFile::exists(const QString &path)
 
 std::optional<RuntimeError> BinaryFile::remove(const QString &path)
 {
-    if (::unlink(systemPath(path).constData()) != 0)
+    if (systemUnlink(systemPath(path).constData()) != 0)
         return RuntimeError::fromErrno(errno, path);
     return std::nullopt;
 }

@@ -27,24 +27,24 @@ public:
     BinaryFile(const BinaryFile &) = delete;
     BinaryFile &operator=(const BinaryFile &) = delete;
 
-    std::optional<RuntimeError> open(const QString &path, Mode mode);
+    [[nodiscard]] std::optional<RuntimeError> open(const QString &path, Mode mode);
     bool isOpen() const { return m_descriptor >= 0; }
     const QString &path() const { return m_path; }
 
     // Reads exactly size bytes; a file that ends before is an error.
-    std::optional<RuntimeError> readExactly(char *buffer, qint64 size);
+    [[nodiscard]] std::optional<RuntimeError> readExactly(char *buffer, qint64 size);
     // Writes all of data, or reports why it could not.
-    std::optional<RuntimeError> write(const char *data, qint64 size);
-    std::optional<RuntimeError> write(const QByteArray &data) { return write(data.constData(), data.size()); }
-    std::optional<RuntimeError> close();
+    [[nodiscard]] std::optional<RuntimeError> write(const char *data, qint64 size);
+    [[nodiscard]] std::optional<RuntimeError> write(const QByteArray &data) { return write(data.constData(), data.size()); }
+    [[nodiscard]] std::optional<RuntimeError> close();
 
     // Moves up to count bytes from source's position to this file's position inside the
     // kernel, without passing them through user memory. Stops early, without an error,
     // where the system cannot do that for these files; bytesCopied tells how far it got.
-    std::optional<RuntimeError> copyInKernel(BinaryFile &source, qint64 count, qint64 *bytesCopied);
+    [[nodiscard]] std::optional<RuntimeError> copyInKernel(BinaryFile &source, qint64 count, qint64 *bytesCopied);
 
     static bool exists(const QString &path);
-    static std::optional<RuntimeError> remove(const QString &path);
+    [[nodiscard]] static std::optional<RuntimeError> remove(const QString &path);
 
 private:
     int m_descriptor = -1;

@@ -68,13 +68,11 @@ QString ControlHost::libraryPath(const QString &identifier) const
     return {};
 }
 
-QWidget *ControlHost::createControl(const QString &identifier, QWidget *parent,
-                                    const PropertyBag *savedProperties, RuntimeError *error) const
+ControlOrError ControlHost::createControl(const QString &identifier, QWidget *parent,
+                                          const PropertyBag *savedProperties) const
 {
-    const auto fail = [&](const QString &reason) -> QWidget * {
-        if (error)
-            *error = cannotCreate(identifier, reason);
-        return nullptr;
+    const auto fail = [&](const QString &reason) -> ControlOrError {
+        return {nullptr, cannotCreate(identifier, reason)};
     };
 
     const QString path = libraryPath(identifier);
@@ -100,5 +98,5 @@ QWidget *ControlHost::createControl(const QString &identifier, QWidget *parent,
         else
             hosted->initProperties();
     }
-    return control;
+    return {control, std::nullopt};
 }

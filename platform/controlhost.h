@@ -13,8 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class PropertyBag;
 class QWidget;
+
+struct ControlOrError;
 
 class ControlHost
 {
@@ -29,12 +33,19 @@ public:
 
     // A new control of the given identifier, a child of parent. Its properties come
     // from savedProperties when given (a saved control), else it gets its initial
-    // values (a newly placed control). Null when it cannot be created, with error
-    // (number 429) saying why.
-    QWidget *createControl(const QString &identifier, QWidget *parent,
-                           const PropertyBag *savedProperties = nullptr, RuntimeError *error = nullptr) const;
+    // values (a newly placed control). When it cannot be created, the error (number
+    // 429) says why.
+    ControlOrError createControl(const QString &identifier, QWidget *parent,
+                                 const PropertyBag *savedProperties = nullptr) const;
 
 private:
     UserStore m_store;
     QStringList m_searchFolders;
+};
+
+// A control made by ControlHost; null with the error when it could not be made.
+struct [[nodiscard]] ControlOrError
+{
+    QWidget *control = nullptr;
+    std::optional<RuntimeError> error;
 };

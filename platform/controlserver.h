@@ -39,9 +39,8 @@ public:
     QStringList identifiers() const;
     // The factory for identifier (matched without regard to case), or null.
     ControlClassFactory *classObject(const QString &identifier) const;
-    // Controls made by the factories that have not been destroyed yet.
-    int liveInstanceCount() const { return *m_liveInstances; }
-    bool canUnloadNow() const { return liveInstanceCount() == 0; }
+    // True when every control made by the factories has been destroyed.
+    bool canUnloadNow() const { return *m_liveInstances == 0; }
 
     // Records every identifier with libraryPath in store; false when a write failed
     // (or the path is unknown).

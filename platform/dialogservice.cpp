@@ -1,10 +1,11 @@
-// The standard dialog service: QMessageBox and QFileDialog.
+// The standard dialog service: QMessageBox, QFileDialog and QPrintDialog.
 #include "platform/dialogservice.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -49,10 +50,20 @@ public:
 
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &initialFolder) override
     {
-        const QString folder = QFileDialog::getExistingDirectory(parent, title, initialFolder);
-        if (folder.isEmpty())
+        QFileDialog dialog(parent, title, initialFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        // Qt's own picker also says above its folder list what the folder is for.
+        dialog.setLabelText(QFileDialog::LookIn, title);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return QDir::toNativeSeparators(folder);
+        return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    }
+
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

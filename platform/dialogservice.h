@@ -1,13 +1,15 @@
 // The one door through which a program asks its user with a standard dialog: message
-// boxes, the open-file dialog and the folder picker. Windows call Dialogs(); the
-// standard service shows QMessageBox and QFileDialog, and a test installs its own
-// service to answer the dialogs and read what they showed, without a person.
+// boxes, the open-file dialog, the folder picker and the print dialog. Windows call
+// Dialogs(); the standard service shows QMessageBox, QFileDialog and QPrintDialog, and a
+// test installs its own service to answer the dialogs and read what they showed,
+// without a person.
 #pragma once
 
 #include <QString>
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class DialogService
@@ -36,9 +38,13 @@ public:
     virtual void showMessage(QWidget *parent, const Message &message) = 0;
     // The chosen file's full path; nothing when the user cancelled.
     virtual std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) = 0;
-    // The chosen folder; nothing when the user cancelled.
+    // The chosen folder; nothing when the user cancelled. The title says what the folder
+    // is for; the picker starts in initialFolder.
     virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
                                                 const QString &initialFolder) = 0;
+    // Lets the user choose the printer and the pages for printer; false when the user
+    // cancelled, and printer is then as it was.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
 };
 
 // The service in use: the standard dialogs unless another was installed.

@@ -67,7 +67,7 @@ int virtualKeyCode(int qtKey, bool keypadKey)
     return it != mainKeys().end() ? it->second : 0;
 }
 
-int shiftMask(Qt::KeyboardModifiers modifiers)
+int modifierMask(Qt::KeyboardModifiers modifiers)
 {
     int mask = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -84,7 +84,7 @@ int virtualKeyCode(const QKeyEvent &event)
     return virtualKeyCode(event.key(), event.modifiers() & Qt::KeypadModifier);
 }
 
-int shiftMask(const QKeyEvent &event)
+int modifierMask(const QKeyEvent &event)
 {
-    return shiftMask(event.modifiers());
+    return modifierMask(event.modifiers());
 }

@@ -36,7 +36,7 @@ constexpr int F10 = 121;
 int virtualKeyCode(int qtKey, bool keypadKey);
 
 // The Shift/Ctrl/Alt mask of Qt keyboard modifiers.
-int shiftMask(Qt::KeyboardModifiers modifiers);
+int modifierMask(Qt::KeyboardModifiers modifiers);
 
 int virtualKeyCode(const QKeyEvent &event);
-int shiftMask(const QKeyEvent &event);
+int modifierMask(const QKeyEvent &event);

@@ -3,7 +3,7 @@
 
 namespace {
 
-QColor systemColor(quint32 index, const QPalette &palette)
+QColor paletteColorOfIndex(quint32 index, const QPalette &palette)
 {
     switch (index) {
     case 0x00: return palette.color(QPalette::Mid);              // scroll bar
@@ -40,7 +40,7 @@ QColor systemColor(quint32 index, const QPalette &palette)
 QColor colorFromOleColor(quint32 value, const QPalette &palette)
 {
     if (value & SystemColor::Flag)
-        return systemColor(value & 0xFF, palette);
+        return paletteColorOfIndex(value & 0xFF, palette);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 

@@ -1,8 +1,11 @@
 // Property bag storage and its JSON form.
 #include "platform/propertybag.h"
 
+#include "platform/binaryfile.h"
+
 #include <QBuffer>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,7 +61,10 @@ std::optional<QFont> fontFromJson(const QJsonValue &json)
     const bool validPixels = pixelSize && *pixelSize > 0 && *pixelSize < 10000;
     if (!family.isString() || !(validPoints || validPixels))
         return std::nullopt;
-    QFont font(family.toString());
+    // One family, taken whole: QFont's constructor would read a comma in its name as a
+    // list of families.
+    QFont font;
+    font.setFamilies({family.toString()});
     if (validPoints)
         font.setPointSizeF(pointSize);
     else
@@ -140,12 +146,6 @@ std::optional<PropertyBag::Value> valueFromJson(const QString &type, const QJson
     return std::nullopt;
 }
 
-void setError(QString *errorMessage, const QString &text)
-{
-    if (errorMessage)
-        *errorMessage = text;
-}
-
 } // namespace
 
 void PropertyBag::write(const QString &name, const Value &value)
@@ -202,75 +202,67 @@ QByteArray PropertyBag::toJson() const
     return QJsonDocument(QJsonObject{{PropertiesKey, properties}}).toJson();
 }
 
-std::optional<PropertyBag> PropertyBag::fromJson(const QByteArray &json, QString *errorMessage)
+PropertyBagOrError PropertyBag::fromJson(const QByteArray &json)
 {
+    return parse(json, QString());
+}
+
+PropertyBagOrError PropertyBag::parse(const QByteArray &json, const QString &path)
+{
+    const auto invalid = [&](const QString &detail) -> PropertyBagOrError {
+        return {PropertyBag(), RuntimeError::withNumber(RuntimeError::InvalidFileFormat, path, detail)};
+    };
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull()) {
-        setError(errorMessage, QStringLiteral("The property bag is not valid JSON (%1 at offset %2).")
-                                   .arg(parseError.errorString())
-                                   .arg(parseError.offset));
-        return std::nullopt;
+        return invalid(QStringLiteral("kein gültiges JSON (%1 an Position %2)")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset));
     }
     const QJsonValue properties = document.object().value(PropertiesKey);
-    if (!properties.isArray()) {
-        setError(errorMessage, QStringLiteral("The property bag has no \"properties\" list."));
-        return std::nullopt;
-    }
+    if (!properties.isArray())
+        return invalid(QStringLiteral("keine Liste \"properties\""));
     PropertyBag bag;
     const QJsonArray entries = properties.toArray();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         const QString name = entry.value(QStringLiteral("name")).toString();
         const QString type = entry.value(QStringLiteral("type")).toString();
-        if (name.isEmpty()) {
-            setError(errorMessage, QStringLiteral("Property bag entry %1 has no name.").arg(i + 1));
-            return std::nullopt;
-        }
+        if (name.isEmpty())
+            return invalid(QStringLiteral("Eintrag %1 hat keinen Namen").arg(i + 1));
         const auto value = valueFromJson(type, entry.value(QStringLiteral("value")));
-        if (!value) {
-            setError(errorMessage, QStringLiteral("Property \"%1\" has no valid value of type \"%2\".").arg(name, type));
-            return std::nullopt;
-        }
-        if (bag.contains(name)) {
-            setError(errorMessage, QStringLiteral("Property \"%1\" appears twice.").arg(name));
-            return std::nullopt;
-        }
+        if (!value)
+            return invalid(QStringLiteral("Eigenschaft \"%1\" hat keinen gültigen Wert vom Typ \"%2\"").arg(name, type));
+        if (bag.contains(name))
+            return invalid(QStringLiteral("Eigenschaft \"%1\" steht zweimal darin").arg(name));
         bag.write(name, *value);
     }
-    return bag;
+    return {bag, std::nullopt};
 }
 
-bool PropertyBag::save(const QString &filePath, QString *errorMessage) const
+std::optional<RuntimeError> PropertyBag::save(const QString &filePath) const
 {
+    // A short write (a full disk may show as one, with no error set) is never committed:
+    // the file that was there stays as it was.
     QSaveFile file(filePath);
     const QByteArray json = toJson();
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (file.write(json) != json.size()) {
-        // A full disk shows as a short write with no error set; the old file stays.
-        reason = QStringLiteral("not all of it could be written, the disk may be full");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
-    } else {
-        return true;
-    }
-    setError(errorMessage, QStringLiteral("Cannot save the property bag to \"%1\": %2").arg(filePath, reason));
-    return false;
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+        return std::nullopt;
+    // Qt's file classes name no system error number: the classic number tells a
+    // missing folder from any other failure, and Qt's reason says what it was.
+    const bool folderExists = QFileInfo(filePath).absoluteDir().exists();
+    return RuntimeError::withNumber(folderExists ? RuntimeError::PathFileAccessError : RuntimeError::PathNotFound,
+                                    filePath, file.errorString());
 }
 
-std::optional<PropertyBag> PropertyBag::load(const QString &filePath, QString *errorMessage)
+PropertyBagOrError PropertyBag::load(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(errorMessage, QStringLiteral("Cannot read the property bag \"%1\": %2").arg(filePath, file.errorString()));
-        return std::nullopt;
-    }
-    QString reason;
-    auto bag = fromJson(file.readAll(), &reason);
-    if (!bag)
-        setError(errorMessage, QStringLiteral("\"%1\": %2").arg(filePath, reason));
-    return bag;
+    BinaryFile file;
+    if (auto error = file.open(filePath, BinaryFile::Mode::Read))
+        return {PropertyBag(), error};
+    QByteArray json(QFileInfo(filePath).size(), Qt::Uninitialized);
+    if (auto error = file.readExactly(json.data(), json.size()))
+        return {PropertyBag(), error};
+    // Reading leaves nothing to lose on closing: the file closes when it goes.
+    return parse(json, filePath);
 }

@@ -19,6 +19,8 @@
 // pixels has "pixelSize" in place of "pointSize".
 #pragma once
 
+#include "platform/runtimeerror.h"
+
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -26,6 +28,8 @@
 
 #include <optional>
 #include <variant>
+
+struct PropertyBagOrError;
 
 class PropertyBag
 {
@@ -65,13 +69,14 @@ public:
     bool isEmpty() const { return m_entries.isEmpty(); }
 
     QByteArray toJson() const;
-    // The bag that json describes, or nothing with errorMessage saying what is wrong.
-    static std::optional<PropertyBag> fromJson(const QByteArray &json, QString *errorMessage = nullptr);
+    // The bag that json describes, or an error (invalid file format) that says what is
+    // wrong with it.
+    static PropertyBagOrError fromJson(const QByteArray &json);
 
-    // Writes the bag to a file atomically; false with errorMessage when it could not.
-    bool save(const QString &filePath, QString *errorMessage = nullptr) const;
-    // The bag saved in a file, or nothing with errorMessage saying why it cannot be read.
-    static std::optional<PropertyBag> load(const QString &filePath, QString *errorMessage = nullptr);
+    // Writes the bag to a file atomically: on an error the file is as it was.
+    [[nodiscard]] std::optional<RuntimeError> save(const QString &filePath) const;
+    // The bag saved in a file, or the error that says why it cannot be read.
+    static PropertyBagOrError load(const QString &filePath);
 
     friend bool operator==(const PropertyBag &, const PropertyBag &) = default;
 
@@ -84,6 +89,15 @@ private:
     };
 
     const Value *find(const QString &name) const;
+    // fromJson for json read from the file at path (empty when it came from elsewhere).
+    static PropertyBagOrError parse(const QByteArray &json, const QString &path);
 
     QList<Entry> m_entries;
+};
+
+// A bag read from JSON or a file; when error is set, bag is empty.
+struct [[nodiscard]] PropertyBagOrError
+{
+    PropertyBag bag;
+    std::optional<RuntimeError> error;
 };

@@ -1,11 +1,15 @@
 // The contents of a settings store file in the text layout of a registry export, as
 // read and written by UserStore. Values of kinds other than text and dword are kept
-// as they stand; lines that cannot be read at all mark the document as damaged.
+// as they stand. A line that cannot be read at all is dropped; a line that can be read
+// only in part (an unknown escape, bytes that are not UTF-8) keeps what it says as
+// written. Either way the line counts as damaged, so that the store keeps a copy of
+// the file before it writes it anew.
 #pragma once
 
 #include "platform/userstore.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,8 +19,9 @@ public:
     static RegDocument parse(const QByteArray &content);
     QByteArray serialize() const;
 
-    // True when parse met lines it could not understand (they are not kept).
-    bool isDamaged() const { return m_damaged; }
+    // The numbers (from 1) of the lines that parse could not read exactly.
+    const QList<int> &damagedLines() const { return m_damagedLines; }
+    bool isDamaged() const { return !m_damagedLines.isEmpty(); }
 
     // Nothing when the key or value is missing or of another kind.
     std::optional<UserStore::Value> value(const QString &keyPath, const QString &name) const;
@@ -29,7 +34,7 @@ private:
     {
         QString name;
         std::optional<UserStore::Value> value; // nothing: a kind we keep but do not read
-        QByteArray line;                       // the line as read, for such kinds
+        QByteArray data;                       // what follows "=", for such kinds
     };
     struct Key
     {
@@ -39,8 +44,13 @@ private:
 
     Key *findKey(const QString &path);
     const Key *findKey(const QString &path) const;
-    Key &ensureKey(const QString &path);
+    // The place of the key in m_keys, which is added when it is missing.
+    qsizetype ensureKey(const QString &path);
+    void rebuildKeyIndex();
 
-    QList<Key> m_keys;
-    bool m_damaged = false;
+    QList<Key> m_keys; // in the order of the file
+    // Every key's place in m_keys by its case-folded path: a store of thousands of keys
+    // is read without comparing each key with all those before it.
+    QHash<QString, qsizetype> m_keyIndex;
+    QList<int> m_damagedLines;
 };

@@ -1,3 +1,4 @@
+// Classic run-time error numbers and their German descriptions for file errors.
 #include "platform/runtimeerror.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ QString classicDescription(int number)
     case RuntimeError::InputPastEndOfFile: return QStringLiteral("Einlesen hinter Dateiende");
     case RuntimeError::PermissionDenied: return QStringLiteral("Zugriff verweigert");
     case RuntimeError::PathNotFound: return QStringLiteral("Pfad nicht gefunden");
+    case RuntimeError::InvalidFileFormat: return QStringLiteral("Ungültiges Dateiformat");
     default: return QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
     }
 }
@@ -50,9 +52,14 @@ int numberForErrno(int errnum, const QString &path)
 
 } // namespace
 
-RuntimeError RuntimeError::withNumber(int number, const QString &path)
+RuntimeError RuntimeError::withNumber(int number, const QString &path, const QString &detail)
 {
-    return {number, classicDescription(number) + QStringLiteral(": ") + QDir::toNativeSeparators(path)};
+    QString description = classicDescription(number);
+    if (!path.isEmpty())
+        description += QStringLiteral(": ") + QDir::toNativeSeparators(path);
+    if (!detail.isEmpty())
+        description += QStringLiteral(": ") + detail;
+    return {number, description};
 }
 
 RuntimeError RuntimeError::fromErrno(int errnum, const QString &path)

@@ -16,6 +16,7 @@ struct RuntimeError
         PermissionDenied = 70,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        InvalidFileFormat = 321,
         CannotCreateObject = 429,
     };
 
@@ -24,5 +25,8 @@ struct RuntimeError
 
     // The error for a failed system call with errno value errnum on the file at path.
     static RuntimeError fromErrno(int errnum, const QString &path);
-    static RuntimeError withNumber(int number, const QString &path);
+    // The error of that number on the file at path (if one is named), with what went
+    // wrong in detail after it when there is more to say:
+    // "Ungültiges Dateiformat: /home/anna/form.json: Eintrag 2 hat keinen Namen".
+    static RuntimeError withNumber(int number, const QString &path, const QString &detail = QString());
 };

@@ -1,20 +1,20 @@
 #include "platform/userstore.h"
 
+#include "platform/exclusivefilelock.h"
 #include "platform/regdocument.h"
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-// Long enough to outlast any writer that is merely slow; a lock older than
-// QLockFile's stale time (its holder crashed) is taken over.
-constexpr int LockTimeoutMs = 10000;
+// Writers wait their turn in the lock's queue, each for a few milliseconds of work, so
+// only a holder that hangs can make a writer wait this long.
+constexpr std::chrono::milliseconds LockTimeout{10000};
 
 std::optional<QByteArray> readWhole(const QString &path)
 {
@@ -24,16 +24,17 @@ std::optional<QByteArray> readWhole(const QString &path)
     return file.readAll();
 }
 
-// Keeps the damaged file under a name that says what it is and never replaces an
-// earlier copy.
-bool keepDamagedCopy(const QString &path)
+// Keeps the damaged content beside the store under a name made from that content: a
+// store that stays damaged through many failed writes leaves one copy, and each other
+// damaged content a copy of its own. The copy is written whole or not at all.
+bool keepDamagedCopy(const QString &path, const QByteArray &content)
 {
-    const QString stem = path + QStringLiteral(".damaged-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = stem;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = stem + u'-' + QString::number(n);
-    return QFile::copy(path, target);
+    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16);
+    const QString copyPath = path + QStringLiteral(".damaged-") + QString::fromLatin1(digest);
+    if (readWhole(copyPath) == content)
+        return true;
+    QSaveFile copy(copyPath);
+    return copy.open(QIODevice::WriteOnly) && copy.write(content) == content.size() && copy.commit();
 }
 
 } // namespace
@@ -73,8 +74,8 @@ bool UserStore::update(const std::function<void(RegDocument &)> &change)
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockTimeoutMs))
+    ExclusiveFileLock lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.lock(LockTimeout))
         return false;
 
     RegDocument document;
@@ -83,7 +84,7 @@ bool UserStore::update(const std::function<void(RegDocument &)> &change)
         if (!content)
             return false; // unreadable: writing now would throw away what it holds
         document = RegDocument::parse(*content);
-        if (document.isDamaged() && !keepDamagedCopy(m_filePath))
+        if (document.isDamaged() && !keepDamagedCopy(m_filePath, *content))
             return false;
     }
     change(document);

@@ -8,9 +8,10 @@
 //
 // Key paths and value names match without regard to letter case. There is no cache:
 // every read reads the file, every write rewrites it atomically under a lock file, so
-// that two running programs never lose each other's writes. Lines the store does not
-// understand are never silently destroyed: the first write after such a file was met
-// keeps a copy of it beside the store, named "<store>.damaged-<date and time>".
+// that running programs never lose each other's writes; writers take the lock in turn.
+// Lines the store does not read exactly are never silently destroyed or changed: before
+// a file with such lines is written anew, a copy of it is kept beside the store, named
+// "<store>.damaged-<16 hex digits of its SHA-256>", one copy for each damaged content.
 #pragma once
 
 #include <QString>

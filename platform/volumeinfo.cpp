@@ -56,8 +56,12 @@ DriveType DriveTypeFor(const QByteArray &fileSystemType, const QByteArray &devic
         return DriveType::Network;
     if (fileSystemType == "iso9660" || fileSystemType == "udf")
         return DriveType::CdRom;
-    if (device.startsWith("/dev/")) {
-        const QString name = QFileInfo(QFile::decodeName(device)).fileName();
+    if (device.startsWith('/')) {
+        // A device named through a link (/dev/mapper/…, /dev/disk/by-uuid/…) is known to
+        // the kernel by the name the link leads to, such as dm-0 or sda1.
+        const QFileInfo node(QFile::decodeName(device));
+        const QString resolved = node.canonicalFilePath();
+        const QString name = QFileInfo(resolved.isEmpty() ? node.filePath() : resolved).fileName();
         if (const auto removable = removableFlag(sysBlockRoot + u'/' + name))
             return *removable ? DriveType::Removable : DriveType::Fixed;
     }

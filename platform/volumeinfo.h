@@ -23,7 +23,8 @@ struct VolumeInfo
 VolumeInfo VolumeOf(const QString &path);
 
 // The kind of a volume from its file system and device: RAM disks and network file
-// systems by their type, CDs by theirs, block devices as removable or fixed by the
-// kernel's "removable" flag under sysBlockRoot (a /sys/class/block layout).
+// systems by their type, CDs by theirs, block devices (a device given as a path, links
+// followed) as removable or fixed by the kernel's "removable" flag under sysBlockRoot
+// (a /sys/class/block layout); anything else, such as an overlay, is unknown.
 DriveType DriveTypeFor(const QByteArray &fileSystemType, const QByteArray &device,
                        const QString &sysBlockRoot = QStringLiteral("/sys/class/block"));

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace Kestin {
+
 QString LibraryInfo::versionText()
 {
     return QStringLiteral(KESTIN_VERSION);
@@ -109,3 +111,5 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace Kestin

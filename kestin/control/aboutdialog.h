@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace Kestin {
+
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -24,3 +26,5 @@ private:
     QLabel *m_mail;
     QLabel *m_web;
 };
+
+} // namespace Kestin

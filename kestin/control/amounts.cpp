@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace Kestin {
+
 namespace {
 
 constexpr qint64 Largest = std::numeric_limits<qint64>::max();
@@ -87,7 +89,7 @@ std::optional<qint64> ScaleBetrag(const QString &text, int decimals)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0;
-    return scaled(ReadDecimalNumber(withDecimalPoint(t)), decimals, true);
+    return scaled(ReadLeadingNumber(withDecimalPoint(t), Exponent::Read), decimals, true);
 }
 
 QString FormatBetrag(qint64 smallestUnits, int decimals)
@@ -106,6 +108,8 @@ QString FormatBetrag(const QString &text, int decimals)
 {
     const std::optional<qint64> units =
         decimals != 0 ? ScaleBetrag(text, decimals)
-                      : scaled(ReadDecimalNumber(withDecimalPoint(text)), 0, false);
+                      : scaled(ReadLeadingNumber(withDecimalPoint(text), Exponent::Read), 0, false);
     return units ? FormatBetrag(*units, decimals) : text;
 }
+
+} // namespace Kestin

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Kestin {
+
 // The amount written in text (decimal comma or point) as a count of its smallest unit
 // with the given decimals, a half rounded up (towards zero for negative amounts, as
 // -0.5 + 0.5 rounded down is 0). An empty text is 0. Nothing when the count does not
@@ -22,3 +24,5 @@ QString FormatBetrag(qint64 smallestUnits, int decimals);
 // A text whose amount cannot be carried (beyond 64 bits) comes back unchanged, so a
 // field keeps what the user typed instead of showing a different amount.
 QString FormatBetrag(const QString &text, int decimals);
+
+} // namespace Kestin

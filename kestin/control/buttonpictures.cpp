@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Kestin {
+
 namespace {
 
 // A raised (or pressed) button face in rect, in the 3-D colours of the palette.
@@ -96,3 +98,5 @@ QPixmap buttonBitmap(int number, const QPalette &palette, int height)
     }
     return pixmap;
 }
+
+} // namespace Kestin

@@ -9,6 +9,8 @@
 
 #include <QPixmap>
 
+namespace Kestin {
+
 constexpr int ButtonHeight = 19;
 
 // The first pixel row of the lower spin half.
@@ -20,3 +22,5 @@ constexpr int SpinSplit(int height)
 // The picture of that number drawn in the palette's button colours; null for an
 // unknown number.
 QPixmap buttonBitmap(int number, const QPalette &palette, int height = ButtonHeight);
+
+} // namespace Kestin

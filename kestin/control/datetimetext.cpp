@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace Kestin {
+
 namespace {
 
 struct DateParts
@@ -67,7 +69,10 @@ bool NormDatum(QString &text)
         return true;
     }
     std::optional<DateParts> date = readDate(t);
-    if (!date)
+    // A year with a minus cannot be typed into a date field and names no date of its
+    // calendar; completed like a short year it would stay negative and change again
+    // each time the date is normalised.
+    if (!date || date->year < 0)
         return false;
     date->year = completedYear(date->year);
     if (date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12
@@ -124,3 +129,5 @@ int CurrentYear()
 {
     return QDate::currentDate().year();
 }
+
+} // namespace Kestin

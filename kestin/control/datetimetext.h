@@ -4,11 +4,13 @@
 
 #include <QString>
 
+namespace Kestin {
+
 // Checks a date text and, when it is valid, replaces it by dd.mm.yyyy. Accepts
 // "d.m.y" with any number of digits per part and "ddmmyy…" without dots; two-digit
 // years 10 to 99 are 1910 to 1999, 0 to 9 fall into the current century. The empty
-// date template ".  ." becomes "". A part that does not fit 16 bits makes the date
-// unreadable.
+// date template ".  ." becomes "". A part that does not fit 16 bits or a negative year
+// makes the date unreadable. The normal form normalises to itself.
 bool NormDatum(QString &text);
 
 // Reads a time text "h:m" or "h:m:s" (the first ":" at position 1 to 3) and replaces it
@@ -25,3 +27,5 @@ QString TodayText();
 
 // The current year, the one that completes dates typed without a year.
 int CurrentYear();
+
+} // namespace Kestin

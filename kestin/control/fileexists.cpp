@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+namespace Kestin {
+
 bool FileExists(const QString &path)
 {
     if (path.isEmpty())
@@ -10,3 +12,5 @@ bool FileExists(const QString &path)
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
 }
+
+} // namespace Kestin

@@ -3,4 +3,8 @@
 
 #include <QString>
 
+namespace Kestin {
+
 bool FileExists(const QString &path);
+
+} // namespace Kestin

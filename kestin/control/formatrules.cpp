@@ -13,25 +13,27 @@
 #include <cmath>
 #include <limits>
 
-using F = Kestin::rsFormat;
+namespace Kestin {
+
+using F = rsFormat;
 
 int ClampedMaxLength(F format, int maxLength)
 {
     switch (format) {
-    case Kestin::rsCurrency:
+    case rsCurrency:
         return std::clamp(maxLength, 1, 12);
-    case Kestin::rsDate:
+    case rsDate:
         return 10;
-    case Kestin::rsDateShort:
-    case Kestin::rsTimeShort:
+    case rsDateShort:
+    case rsTimeShort:
         return 5;
-    case Kestin::rsTime:
+    case rsTime:
         return 8;
-    case Kestin::rsCounter:
+    case rsCounter:
         return std::clamp(maxLength, 1, 6);
-    case Kestin::rsText:
-    case Kestin::rsNumeric:
-    case Kestin::rsUser:
+    case rsText:
+    case rsNumeric:
+    case rsUser:
         break;
     }
     return maxLength;
@@ -39,7 +41,7 @@ int ClampedMaxLength(F format, int maxLength)
 
 bool IsRightAlignedFormat(F format)
 {
-    return format == Kestin::rsCurrency || format == Kestin::rsCounter;
+    return format == rsCurrency || format == rsCounter;
 }
 
 bool IsUserNumber(const QString &text)
@@ -72,29 +74,29 @@ QString timeForNewFormat(const QString &text, const QString &emptyToo, const QSt
 QString TextForNewFormat(const QString &text, F from, F to, int nachkomma, qint32 min)
 {
     switch (to) {
-    case Kestin::rsCurrency:
+    case rsCurrency:
         return FormatBetrag(text, nachkomma);
-    case Kestin::rsDate:
-        if (from == Kestin::rsDateShort) {
+    case rsDate:
+        if (from == rsDateShort) {
             const QString trimmed = text.trimmed();
             if (!trimmed.isEmpty() && trimmed != u".")
                 return text + u'.' + yearText();
         }
-        return from == Kestin::rsDate ? text : QStringLiteral("  .  .    ");
-    case Kestin::rsDateShort:
-        if (from == Kestin::rsDate)
+        return from == rsDate ? text : QStringLiteral("  .  .    ");
+    case rsDateShort:
+        if (from == rsDate)
             return text.left(5);
-        return from == Kestin::rsDateShort ? text : QStringLiteral("  .  ");
-    case Kestin::rsNumeric:
+        return from == rsDateShort ? text : QStringLiteral("  .  ");
+    case rsNumeric:
         return IsUserNumber(text) ? text : QString();
-    case Kestin::rsTime:
+    case rsTime:
         return timeForNewFormat(text, QString(), QStringLiteral("  :  :  "));
-    case Kestin::rsTimeShort:
+    case rsTimeShort:
         return timeForNewFormat(text, QStringLiteral(":"), QStringLiteral("  :  "));
-    case Kestin::rsCounter:
+    case rsCounter:
         return IsUserNumber(text) ? text : NumText(min, true);
-    case Kestin::rsText:
-    case Kestin::rsUser:
+    case rsText:
+    case rsUser:
         break;
     }
     return text;
@@ -115,35 +117,35 @@ std::optional<char16_t> FilteredCharacter(F format, char16_t c, int nachkomma, b
 {
     const bool always = c == KeyAscii::Backspace || c == KeyAscii::Enter
         || c == KeyAscii::Escape || c == u' ' || (c >= u'0' && c <= u'9');
-    if (format == Kestin::rsText || format == Kestin::rsUser)
+    if (format == rsText || format == rsUser)
         return alwaysUpper ? QChar(c).toUpper().unicode() : c;
     if (always)
         return c;
     switch (format) {
-    case Kestin::rsCurrency:
+    case rsCurrency:
         if (c == u'-')
             return c;
         if ((c == u',' || c == u'.') && nachkomma > 0)
             return u',';
         return std::nullopt;
-    case Kestin::rsDate:
-    case Kestin::rsDateShort:
+    case rsDate:
+    case rsDateShort:
         if (c == u',' || c == u'.')
             return u'.';
         return std::nullopt;
-    case Kestin::rsNumeric:
+    case rsNumeric:
         return c == u'-' ? std::optional<char16_t>(c) : std::nullopt;
-    case Kestin::rsTime:
-    case Kestin::rsTimeShort:
+    case rsTime:
+    case rsTimeShort:
         if (c == u',' || c == u'.' || c == u':')
             return u':';
         return std::nullopt;
-    case Kestin::rsCounter:
+    case rsCounter:
         if (c == u',' || c == u'-' || c == u'.')
             return c;
         return std::nullopt;
-    case Kestin::rsText:
-    case Kestin::rsUser:
+    case rsText:
+    case rsUser:
         break;
     }
     return std::nullopt;
@@ -172,31 +174,31 @@ QString TextOnLeaving(F format, const QString &text, int nachkomma, qint32 min, 
 {
     const QString t = text.trimmed();
     switch (format) {
-    case Kestin::rsText:
-    case Kestin::rsUser:
+    case rsText:
+    case rsUser:
         return text;
-    case Kestin::rsCurrency:
+    case rsCurrency:
         return FormatBetrag(t, nachkomma);
-    case Kestin::rsDate: {
+    case rsDate: {
         QString date = t;
         return NormDatum(date) ? date : text;
     }
-    case Kestin::rsDateShort: {
+    case rsDateShort: {
         if (t.isEmpty())
             return text;
         QString date = DateToCheck(format, text);
         return NormDatum(date) ? date.left(5) : text;
     }
-    case Kestin::rsNumeric:
+    case rsNumeric:
         return t;
-    case Kestin::rsTime:
-    case Kestin::rsTimeShort: {
+    case rsTime:
+    case rsTimeShort: {
         QString time = t;
         if (!NormZeit(time))
             return text;
-        return format == Kestin::rsTime ? time : time.left(5);
+        return format == rsTime ? time : time.left(5);
     }
-    case Kestin::rsCounter:
+    case rsCounter:
         return counterOnLeaving(text, min, max);
     }
     return text;
@@ -205,7 +207,7 @@ QString TextOnLeaving(F format, const QString &text, int nachkomma, qint32 min, 
 QString DateToCheck(F format, const QString &text)
 {
     QString t = text.trimmed();
-    if (format == Kestin::rsDateShort && !t.isEmpty()) {
+    if (format == rsDateShort && !t.isEmpty()) {
         if (t.contains(u'.'))
             t += u'.';
         t += yearText();
@@ -224,3 +226,5 @@ qint64 LargestNumberOfLength(int maxLength)
         n *= 10;
     return n - 1;
 }
+
+} // namespace Kestin

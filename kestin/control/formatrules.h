@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace Kestin {
+
 namespace KeyAscii {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
@@ -17,17 +19,17 @@ constexpr char16_t Escape = 27;
 }
 
 // The maximum length a format allows for the wished one (0 means no limit).
-int ClampedMaxLength(Kestin::rsFormat format, int maxLength);
+int ClampedMaxLength(rsFormat format, int maxLength);
 
 // Amounts and counters are always right-aligned.
-bool IsRightAlignedFormat(Kestin::rsFormat format);
+bool IsRightAlignedFormat(rsFormat format);
 
 // Whether text is a number in the user's number format (sign, digits, decimal and
 // grouping separators, blanks around it).
 bool IsUserNumber(const QString &text);
 
 // The text a field holds after its format changed from `from` to `to`.
-QString TextForNewFormat(const QString &text, Kestin::rsFormat from, Kestin::rsFormat to,
+QString TextForNewFormat(const QString &text, rsFormat from, rsFormat to,
                          int nachkomma, qint32 min);
 
 // A typed character refused because the text is already at its maximum length.
@@ -36,16 +38,18 @@ bool IsRefusedAtMaxLength(char16_t character, bool hasSelection, int maxLength,
 
 // The character the field takes for a typed one (possibly another, "." for "," in a
 // date), or nothing when the format refuses it.
-std::optional<char16_t> FilteredCharacter(Kestin::rsFormat format, char16_t character,
+std::optional<char16_t> FilteredCharacter(rsFormat format, char16_t character,
                                           int nachkomma, bool alwaysUpper);
 
 // The text of a field after it was left, completed and normalised by its format.
-QString TextOnLeaving(Kestin::rsFormat format, const QString &text, int nachkomma,
+QString TextOnLeaving(rsFormat format, const QString &text, int nachkomma,
                       qint32 min, qint32 max);
 
 // The date text that checking a field means: a short date is completed with the
 // current year first. Empty when the field holds no date.
-QString DateToCheck(Kestin::rsFormat format, const QString &text);
+QString DateToCheck(rsFormat format, const QString &text);
 
 // The largest number with as many digits as maxLength (0 for no limit), saturating.
 qint64 LargestNumberOfLength(int maxLength);
+
+} // namespace Kestin

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace Kestin {
+
 InputMask::InputMask(const QString &mask)
     : m_mask(mask)
 {
@@ -134,3 +136,5 @@ InputMask::Edit InputMask::type(const QString &text, int caret, int selectionLen
     edit.caret = backspace ? PrevMaskPos(p) : NextMaskPos(p, edit.text.size());
     return edit;
 }
+
+} // namespace Kestin

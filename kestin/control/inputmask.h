@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace Kestin {
+
 class InputMask
 {
 public:
@@ -51,3 +53,5 @@ private:
 
     QString m_mask;
 };
+
+} // namespace Kestin

@@ -6,16 +6,20 @@
 
 #include <QObject>
 
+namespace Kestin {
+
 class KestinLibrary : public QObject
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID ControlLibrary_iid FILE "kestin.json")
 };
 
+} // namespace Kestin
+
 ControlServer &LibraryControlServer()
 {
     static ControlServer instance({{QStringLiteral("Orvalin.roTextBox"),
-                                    [](QWidget *parent) { return new roTextBox(parent); }}});
+                                    [](QWidget *parent) { return new Kestin::roTextBox(parent); }}});
     return instance;
 }
 

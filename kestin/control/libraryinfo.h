@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Kestin {
+
 namespace LibraryInfo {
 inline const QString FileDescription =
     QStringLiteral("Kestin – Eingabefeld roTextBox mit Formaten, Eingabemasken und Pop-up-Hilfen");
@@ -14,3 +16,5 @@ inline const QString WebAddress = QStringLiteral("https://www.orvalin.example/ke
 // Major, minor and revision of the library.
 QString versionText();
 }
+
+} // namespace Kestin

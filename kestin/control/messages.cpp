@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Kestin {
+
 namespace {
 
 // The title of the library's own messages.
@@ -38,3 +40,5 @@ void showInvalidMaskMessage(QWidget *parent)
                                 "Es muß mindestens einmal das Zeichen & oder # für "
                                 "Benutzereingaben verwendet werden.")});
 }
+
+} // namespace Kestin

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace Kestin {
+
 void showInvalidDateMessage(QWidget *parent);
 void showInvalidTimeMessage(QWidget *parent);
 void showInvalidMaskMessage(QWidget *parent);
+
+} // namespace Kestin

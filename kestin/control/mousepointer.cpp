@@ -1,6 +1,8 @@
 // Mouse pointer kinds as Qt cursors.
 #include "kestin/control/mousepointer.h"
 
+namespace Kestin {
+
 std::optional<QCursor> cursorForMousePointer(int kind, const QPixmap &icon)
 {
     switch (kind) {
@@ -23,3 +25,5 @@ std::optional<QCursor> cursorForMousePointer(int kind, const QPixmap &icon)
     default: return std::nullopt;
     }
 }
+
+} // namespace Kestin

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace Kestin {
+
 // The cursor of a pointer kind; kind 99 shows icon (the default cursor without one).
 // Nothing for kind 0: the widget keeps its own.
 std::optional<QCursor> cursorForMousePointer(int kind, const QPixmap &icon);
+
+} // namespace Kestin

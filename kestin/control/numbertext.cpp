@@ -1,6 +1,8 @@
 // Whole numbers written as field texts.
 #include "kestin/control/numbertext.h"
 
+namespace Kestin {
+
 QString NumText(qint64 value, bool zeroAsText)
 {
     if (value != 0)
@@ -12,3 +14,5 @@ QString ZeroPad(qint64 n, int width)
 {
     return NumText(n, true).rightJustified(width, u'0');
 }
+
+} // namespace Kestin

@@ -5,7 +5,6 @@
 #include "kestin/control/buttonpictures.h"
 #include "kestin/control/datetimetext.h"
 #include "kestin/control/formatrules.h"
-#include "kestin/control/helpfile.h"
 #include "kestin/control/messages.h"
 #include "kestin/control/mousepointer.h"
 #include "kestin/control/numbertext.h"
@@ -24,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+namespace Kestin {
 
 namespace {
 
@@ -60,18 +61,22 @@ char16_t typedCharacter(const QKeyEvent &event)
     return text[0].unicode();
 }
 
+// Pictures are values: the same pixels are the same picture.
+bool samePicture(const QPixmap &a, const QPixmap &b)
+{
+    return a.cacheKey() == b.cacheKey() || a.toImage() == b.toImage();
+}
+
 } // namespace
 
 roTextBox::roTextBox(QWidget *parent)
     : QWidget(parent)
     , m_txBase(new TextBase(this))
     , m_picture1(new QLabel(this))
-    , m_backColor(SystemColor::WindowBackground)
-    , m_foreColor(SystemColor::WindowText)
 {
     m_txBase->setObjectName(QStringLiteral("txBase"));
     m_txBase->move(InnerOffset, InnerOffset);
-    m_txBase->setText(QStringLiteral("Text1"));
+    m_txBase->setText(roTextBoxDefault::Text);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setFocusPolicy(Qt::NoFocus);
     m_picture1->hide();
@@ -92,8 +97,7 @@ roTextBox::roTextBox(QWidget *parent)
     });
     applyColours();
     applyAlignment();
-    setOLEDragMode(m_oleDragMode);
-    setOLEDropMode(m_oleDropMode);
+    applyDragAndDrop();
     SetupButton();
 }
 
@@ -102,6 +106,15 @@ roTextBox::~roTextBox() = default;
 void roTextBox::announce(const char *persistedName)
 {
     emit propertyChanged(QString::fromUtf8(persistedName));
+}
+
+template<typename T>
+void roTextBox::keep(T &field, const T &value, const char *persistedName)
+{
+    if (field == value)
+        return;
+    field = value;
+    announce(persistedName);
 }
 
 // ---- text and formats ----
@@ -113,7 +126,10 @@ QString roTextBox::Text() const
 
 void roTextBox::setText(const QString &text)
 {
-    setInnerText(isMasked() ? m_mask.ApplyMask(text) : text);
+    const QString shown = isMasked() ? m_mask.ApplyMask(text) : text;
+    if (shown == Text())
+        return;
+    setInnerText(shown);
     announce("Text");
 }
 
@@ -124,29 +140,29 @@ void roTextBox::setInnerText(const QString &text)
 
 bool roTextBox::isMasked() const
 {
-    return m_format == Kestin::rsUser && !m_mask.isEmpty();
+    return m_format == rsUser && !m_mask.isEmpty();
 }
 
-Kestin::rsFormat roTextBox::effectiveFormat() const
+rsFormat roTextBox::effectiveFormat() const
 {
-    return m_format == Kestin::rsUser && m_mask.isEmpty() ? Kestin::rsText : m_format;
+    return m_format == rsUser && m_mask.isEmpty() ? rsText : m_format;
 }
 
-void roTextBox::setFormat(Kestin::rsFormat format)
+void roTextBox::setFormat(rsFormat format)
 {
     // A number that names no format (from a host setting the property by number)
     // changes nothing.
-    if (format < Kestin::rsText || format > Kestin::rsUser)
+    if (format == m_format || format < rsText || format > rsUser)
         return;
-    const Kestin::rsFormat previous = m_format;
+    const rsFormat previous = m_format;
     m_format = format;
     setInnerText(TextForNewFormat(Text(), previous, format, m_nachkomma, m_min));
     m_maxLength = ClampedMaxLength(format, m_maxLength);
     if (IsRightAlignedFormat(format)) {
-        m_alignment = Kestin::rsRechts;
+        m_alignment = rsRechts;
         applyAlignment();
     } else {
-        setAlignment(Kestin::rsLinks);
+        setAlignment(rsLinks);
     }
     announce("Format");
     SetupButton();
@@ -154,18 +170,18 @@ void roTextBox::setFormat(Kestin::rsFormat format)
 
 void roTextBox::setNachkomma(int decimals)
 {
-    m_nachkomma = std::clamp(decimals, 0, 5);
-    announce("Nachkomma");
+    keep(m_nachkomma, std::clamp(decimals, 0, 5), "Nachkomma");
 }
 
 void roTextBox::setMaxLength(int maxLength)
 {
-    m_maxLength = ClampedMaxLength(m_format, maxLength);
-    announce("MaxLength");
+    keep(m_maxLength, ClampedMaxLength(m_format, maxLength), "MaxLength");
 }
 
 void roTextBox::setMin(int min)
 {
+    if (min == m_min)
+        return;
     m_min = min;
     if (LargestNumberOfLength(m_maxLength) < min)
         return;
@@ -176,6 +192,8 @@ void roTextBox::setMin(int min)
 
 void roTextBox::setMax(int max)
 {
+    if (max == m_max)
+        return;
     m_max = max;
     if (LargestNumberOfLength(m_maxLength) < max)
         return;
@@ -186,23 +204,25 @@ void roTextBox::setMax(int max)
 
 void roTextBox::setMask(const QString &mask)
 {
+    if (mask == m_mask.mask())
+        return;
     if (!InputMask::isValidMask(mask)) {
         showInvalidMaskMessage(this);
         return;
     }
     m_mask = InputMask(mask);
     announce("Mask");
-    if (m_format == Kestin::rsUser && mask.size() != m_maxLength) {
+    if (m_format == rsUser && mask.size() != m_maxLength) {
         setMaxLength(static_cast<int>(mask.size()));
         setText(Text());
     }
 }
 
-void roTextBox::setAlignment(Kestin::rsAlignment alignment)
+void roTextBox::setAlignment(rsAlignment alignment)
 {
-    if (alignment == m_alignment || alignment < Kestin::rsLinks || alignment > Kestin::rsZentriert)
+    if (alignment == m_alignment || alignment < rsLinks || alignment > rsZentriert)
         return;
-    m_alignment = IsRightAlignedFormat(m_format) ? Kestin::rsRechts : alignment;
+    m_alignment = IsRightAlignedFormat(m_format) ? rsRechts : alignment;
     applyAlignment();
     announce("Alignment");
 }
@@ -210,9 +230,9 @@ void roTextBox::setAlignment(Kestin::rsAlignment alignment)
 void roTextBox::applyAlignment()
 {
     switch (m_alignment) {
-    case Kestin::rsRechts: m_txBase->setAlignment(Qt::AlignRight); break;
-    case Kestin::rsZentriert: m_txBase->setAlignment(Qt::AlignHCenter); break;
-    case Kestin::rsLinks: m_txBase->setAlignment(Qt::AlignLeft); break;
+    case rsRechts: m_txBase->setAlignment(Qt::AlignRight); break;
+    case rsZentriert: m_txBase->setAlignment(Qt::AlignHCenter); break;
+    case rsLinks: m_txBase->setAlignment(Qt::AlignLeft); break;
     }
 }
 
@@ -243,6 +263,8 @@ bool roTextBox::MultiLine() const
 
 void roTextBox::setMultiLine(bool multiLine)
 {
+    if (multiLine == MultiLine())
+        return;
     m_txBase->setMultiLine(multiLine);
     setSizePolicy(QSizePolicy::Expanding, multiLine ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     applyColours();
@@ -250,40 +272,26 @@ void roTextBox::setMultiLine(bool multiLine)
     announce("MultiLine");
 }
 
-#define ROTEXTBOX_SETTER(Setter, member, Type, Name) \
-    void roTextBox::Setter(Type value)               \
-    {                                                \
-        member = value;                              \
-        announce(Name);                              \
-    }
-
-ROTEXTBOX_SETTER(setAutoSelect, m_autoSelect, bool, "AutoSelect")
-ROTEXTBOX_SETTER(setAlwaysUpper, m_alwaysUpper, bool, "AlwaysUpper")
-ROTEXTBOX_SETTER(setPopUpCalender, m_popUpCalender, bool, "PopUpCalender")
-ROTEXTBOX_SETTER(setPopUpCalculator, m_popUpCalculator, bool, "PopUpCalculator")
-ROTEXTBOX_SETTER(setPopUpFloskel, m_popUpFloskel, bool, "PopUpFloskel")
-ROTEXTBOX_SETTER(setFloskelFile, m_floskelFile, const QString &, "FloskelFile")
-ROTEXTBOX_SETTER(setFloskelReplace, m_floskelReplace, bool, "FloskelReplace")
-ROTEXTBOX_SETTER(setWaehrung, m_waehrung, const QString &, "Währung")
-ROTEXTBOX_SETTER(setEuroFaktor, m_euroFaktor, const QString &, "EuroFaktor")
-ROTEXTBOX_SETTER(setLinkTopic, m_linkTopic, const QString &, "LinkTopic")
-ROTEXTBOX_SETTER(setLinkItem, m_linkItem, const QString &, "LinkItem")
-ROTEXTBOX_SETTER(setLinkMode, m_linkMode, int, "LinkMode")
-ROTEXTBOX_SETTER(setLinkTimeout, m_linkTimeout, int, "LinkTimeout")
-ROTEXTBOX_SETTER(setWhatsThisHelpID, m_whatsThisHelpId, int, "WhatsThisHelpID")
-
-#undef ROTEXTBOX_SETTER
-
-void roTextBox::setHelpFile(const QString &path)
-{
-    m_helpFile = path;
-    if (ambientUserMode(this))
-        setLibraryHelpFile(path);
-    announce("HelpFile");
-}
+void roTextBox::setAutoSelect(bool on) { keep(m_autoSelect, on, "AutoSelect"); }
+void roTextBox::setAlwaysUpper(bool on) { keep(m_alwaysUpper, on, "AlwaysUpper"); }
+void roTextBox::setPopUpCalender(bool on) { keep(m_popUpCalender, on, "PopUpCalender"); }
+void roTextBox::setPopUpCalculator(bool on) { keep(m_popUpCalculator, on, "PopUpCalculator"); }
+void roTextBox::setPopUpFloskel(bool on) { keep(m_popUpFloskel, on, "PopUpFloskel"); }
+void roTextBox::setFloskelFile(const QString &path) { keep(m_floskelFile, path, "FloskelFile"); }
+void roTextBox::setFloskelReplace(bool on) { keep(m_floskelReplace, on, "FloskelReplace"); }
+void roTextBox::setWaehrung(const QString &currency) { keep(m_waehrung, currency, "Währung"); }
+void roTextBox::setEuroFaktor(const QString &factor) { keep(m_euroFaktor, factor, "EuroFaktor"); }
+void roTextBox::setHelpFile(const QString &path) { keep(m_helpFile, path, "HelpFile"); }
+void roTextBox::setLinkTopic(const QString &topic) { keep(m_linkTopic, topic, "LinkTopic"); }
+void roTextBox::setLinkItem(const QString &item) { keep(m_linkItem, item, "LinkItem"); }
+void roTextBox::setLinkMode(int mode) { keep(m_linkMode, mode, "LinkMode"); }
+void roTextBox::setLinkTimeout(int timeout) { keep(m_linkTimeout, timeout, "LinkTimeout"); }
+void roTextBox::setWhatsThisHelpID(int id) { keep(m_whatsThisHelpId, id, "WhatsThisHelpID"); }
 
 void roTextBox::setEnabledFlag(bool enabled)
 {
+    if (enabled == m_enabled)
+        return;
     m_enabled = enabled;
     applyEnabled();
     announce("Enabled");
@@ -296,15 +304,10 @@ void roTextBox::applyEnabled()
         setEnabled(m_enabled);
 }
 
-void roTextBox::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (ambientUserMode(this))
-        setLibraryHelpFile(m_helpFile);
-}
-
 void roTextBox::setShowButton(bool on)
 {
+    if (on == m_showButton)
+        return;
     m_showButton = on;
     announce("ShowButton");
     SetupButton();
@@ -312,6 +315,8 @@ void roTextBox::setShowButton(bool on)
 
 void roTextBox::setPictureUp(const QPixmap &picture)
 {
+    if (samePicture(picture, m_pictureUp))
+        return;
     m_pictureUp = picture;
     announce("PictureUp");
     SetupButton();
@@ -319,6 +324,8 @@ void roTextBox::setPictureUp(const QPixmap &picture)
 
 void roTextBox::setPictureDown(const QPixmap &picture)
 {
+    if (samePicture(picture, m_pictureDown))
+        return;
     m_pictureDown = picture;
     announce("PictureDown");
     SetupButton();
@@ -331,6 +338,8 @@ QString roTextBox::ToolTipButton() const
 
 void roTextBox::setToolTipButton(const QString &toolTip)
 {
+    if (toolTip == ToolTipButton())
+        return;
     m_picture1->setToolTip(toolTip);
     announce("ToolTipButton");
 }
@@ -339,6 +348,8 @@ void roTextBox::setToolTipButton(const QString &toolTip)
 
 void roTextBox::setBackColor(uint oleColor)
 {
+    if (oleColor == m_backColor)
+        return;
     m_backColor = oleColor;
     applyColours();
     update(); // the frame's innermost line has the back colour
@@ -347,6 +358,8 @@ void roTextBox::setBackColor(uint oleColor)
 
 void roTextBox::setForeColor(uint oleColor)
 {
+    if (oleColor == m_foreColor)
+        return;
     m_foreColor = oleColor;
     applyColours();
     announce("ForeColor");
@@ -359,12 +372,16 @@ void roTextBox::applyColours()
 
 void roTextBox::setFontProperty(const QFont &font)
 {
+    if (font == this->font())
+        return;
     setFont(font);
     announce("Font");
 }
 
 void roTextBox::setMousePointer(int pointer)
 {
+    if (pointer == m_mousePointer)
+        return;
     m_mousePointer = pointer;
     applyPointer();
     announce("MousePointer");
@@ -372,6 +389,8 @@ void roTextBox::setMousePointer(int pointer)
 
 void roTextBox::setMouseIcon(const QPixmap &icon)
 {
+    if (samePicture(icon, m_mouseIcon))
+        return;
     m_mouseIcon = icon;
     applyPointer();
     m_picture1->unsetCursor();
@@ -391,13 +410,18 @@ bool roTextBox::Locked() const
 
 void roTextBox::setLocked(bool locked)
 {
+    if (locked == Locked())
+        return;
     m_txBase->setReadOnly(locked);
     announce("Locked");
 }
 
 void roTextBox::setPasswordChar(const QString &character)
 {
-    m_passwordChar = character.left(1);
+    const QString first = character.left(1);
+    if (first == m_passwordChar)
+        return;
+    m_passwordChar = first;
     m_txBase->setPasswordCharacter(m_passwordChar.isEmpty() ? QChar() : m_passwordChar[0]);
     announce("PasswordChar");
 }
@@ -409,8 +433,7 @@ int roTextBox::SelStart() const
 
 void roTextBox::setSelStart(int start)
 {
-    m_txBase->setCaret(start);
-    announce("SelStart");
+    select(start, 0, "SelStart");
 }
 
 int roTextBox::SelLength() const
@@ -420,8 +443,18 @@ int roTextBox::SelLength() const
 
 void roTextBox::setSelLength(int length)
 {
-    m_txBase->setSelection(SelStart(), length);
-    announce("SelLength");
+    select(SelStart(), length, "SelLength");
+}
+
+// The editor keeps the selection within the text, so whether anything changed shows
+// only afterwards.
+void roTextBox::select(int start, int length, const char *persistedName)
+{
+    const int startBefore = SelStart();
+    const int lengthBefore = SelLength();
+    m_txBase->setSelection(start, length);
+    if (SelStart() != startBefore || SelLength() != lengthBefore)
+        announce(persistedName);
 }
 
 QString roTextBox::SelText() const
@@ -431,25 +464,38 @@ QString roTextBox::SelText() const
 
 void roTextBox::setSelText(const QString &text)
 {
+    // Nothing to put in and nothing selected to replace: the field stays as it is.
+    if (text.isEmpty() && SelLength() == 0)
+        return;
     m_txBase->insert(text);
     announce("SelText");
 }
 
 void roTextBox::setOLEDragMode(int mode)
 {
+    if (mode == m_oleDragMode)
+        return;
     m_oleDragMode = mode;
-    for (QWidget *editor : m_txBase->editors())
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            line->setDragEnabled(mode == 1);
+    applyDragAndDrop();
     announce("OLEDragMode");
 }
 
 void roTextBox::setOLEDropMode(int mode)
 {
+    if (mode == m_oleDropMode)
+        return;
     m_oleDropMode = mode;
-    for (QWidget *editor : m_txBase->editors())
-        editor->setAcceptDrops(mode != 0);
+    applyDragAndDrop();
     announce("OLEDropMode");
+}
+
+void roTextBox::applyDragAndDrop()
+{
+    for (QWidget *editor : m_txBase->editors()) {
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setDragEnabled(m_oleDragMode == 1);
+        editor->setAcceptDrops(m_oleDropMode != 0);
+    }
 }
 
 qulonglong roTextBox::hwnd() const
@@ -540,10 +586,10 @@ void roTextBox::HandleKeyPress(short &keyAscii)
 }
 
 // Returns true when the event must not reach the editor.
-bool roTextBox::handleKeyEvent(QKeyEvent *event)
+bool roTextBox::previewKeyEvent(QKeyEvent *event)
 {
     short keyCode = static_cast<short>(virtualKeyCode(*event));
-    short shift = static_cast<short>(shiftMask(*event));
+    short shift = static_cast<short>(modifierMask(*event));
     if (event->type() == QEvent::KeyRelease) {
         emit KeyUp(keyCode, shift);
         return false;
@@ -583,9 +629,9 @@ bool roTextBox::handleKeyEvent(QKeyEvent *event)
 
 // Text composed by an input method (dead keys, compose sequences) is typed character
 // by character through the same filter as keys; free text takes it as it comes.
-bool roTextBox::handleComposedText(QInputMethodEvent *event)
+bool roTextBox::previewComposedText(QInputMethodEvent *event)
 {
-    if (effectiveFormat() == Kestin::rsText)
+    if (effectiveFormat() == rsText)
         return false;
     for (QChar character : event->commitString()) {
         short keyAscii = static_cast<short>(character.unicode());
@@ -616,12 +662,12 @@ void roTextBox::pasteWithinMaxLength()
 
 // ---- mouse and focus ----
 
-bool roTextBox::handleMouseEvent(QObject *watched, QMouseEvent *event)
+bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
 {
     const QPointF twips(pixelsToTwips(qRound(event->position().x())),
                         pixelsToTwips(qRound(event->position().y())));
     short button = mouseButtonCode(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
-    short shift = static_cast<short>(shiftMask(event->modifiers()));
+    short shift = static_cast<short>(modifierMask(event->modifiers()));
     float x = static_cast<float>(twips.x());
     float y = static_cast<float>(twips.y());
     switch (event->type()) {
@@ -658,15 +704,15 @@ bool roTextBox::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return handleKeyEvent(static_cast<QKeyEvent *>(event));
+        return previewKeyEvent(static_cast<QKeyEvent *>(event));
     case QEvent::InputMethod:
-        return handleComposedText(static_cast<QInputMethodEvent *>(event));
+        return previewComposedText(static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         if (watched == m_txBase->mouseSurface())
-            return handleMouseEvent(watched, static_cast<QMouseEvent *>(event));
+            return previewMouseEvent(watched, static_cast<QMouseEvent *>(event));
         return false;
     default:
         return QWidget::eventFilter(watched, event);
@@ -701,22 +747,22 @@ void roTextBox::SetupButton()
 {
     int width = PopUpButtonWidth;
     QPixmap picture;
-    if (m_format == Kestin::rsCounter) {
+    if (m_format == rsCounter) {
         m_buttonKind = 0;
         width = SpinButtonWidth;
         picture = ButtonPicture();
     } else if (m_showButton) {
         switch (m_format) {
-        case Kestin::rsText: case Kestin::rsNumeric: case Kestin::rsUser: m_buttonKind = 4; break;
-        case Kestin::rsCurrency: m_buttonKind = 2; break;
-        case Kestin::rsDate: case Kestin::rsDateShort: m_buttonKind = 0; break;
+        case rsText: case rsNumeric: case rsUser: m_buttonKind = 4; break;
+        case rsCurrency: m_buttonKind = 2; break;
+        case rsDate: case rsDateShort: m_buttonKind = 0; break;
         default: m_buttonKind = -1; break;
         }
         picture = ButtonPicture();
     }
     m_picture1->setPixmap(picture);
     m_picture1->resize(width, picture.isNull() ? ButtonHeight : picture.height());
-    m_picture1->setVisible(m_format == Kestin::rsCounter || (!picture.isNull() && m_showButton));
+    m_picture1->setVisible(m_format == rsCounter || (!picture.isNull() && m_showButton));
     layoutParts();
 }
 
@@ -725,7 +771,7 @@ void roTextBox::SetupButton()
 // set, or the built-in picture of the kind.
 QPixmap roTextBox::ButtonPicture() const
 {
-    if (m_format == Kestin::rsCounter)
+    if (m_format == rsCounter)
         return buttonBitmap(1099, palette(), height());
     if (m_buttonKind < 0)
         return {};
@@ -736,7 +782,7 @@ QPixmap roTextBox::ButtonPicture() const
 
 int roTextBox::buttonAllowance() const
 {
-    const bool shown = m_format == Kestin::rsCounter || (m_showButton && !m_picture1->pixmap().isNull());
+    const bool shown = m_format == rsCounter || (m_showButton && !m_picture1->pixmap().isNull());
     return shown ? m_picture1->width() - 2 : 0;
 }
 
@@ -831,3 +877,5 @@ QSize roTextBox::minimumSizeHint() const
 {
     return {minimumWidthPixels(), std::max(minimumHeightPixels(), m_txBase->sizeHint().height() + 5)};
 }
+
+} // namespace Kestin

@@ -10,12 +10,16 @@
 
 #include "kestin/control/inputmask.h"
 #include "kestin/control/kestinenums.h"
+#include "kestin/control/rotextboxdefaults.h"
 #include "platform/hostedcontrol.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 class QLabel;
+
+namespace Kestin {
+
 class TextBase;
 
 class roTextBox : public QWidget, public HostedControl
@@ -75,8 +79,8 @@ public:
 
     QString Text() const;
     void setText(const QString &text);
-    Kestin::rsFormat Format() const { return m_format; }
-    void setFormat(Kestin::rsFormat format);
+    rsFormat Format() const { return m_format; }
+    void setFormat(rsFormat format);
     int Nachkomma() const { return m_nachkomma; }
     void setNachkomma(int decimals);
     int MaxLength() const { return m_maxLength; }
@@ -87,8 +91,8 @@ public:
     void setMax(int max);
     QString Mask() const { return m_mask.mask(); }
     void setMask(const QString &mask);
-    Kestin::rsAlignment Alignment() const { return m_alignment; }
-    void setAlignment(Kestin::rsAlignment alignment);
+    rsAlignment Alignment() const { return m_alignment; }
+    void setAlignment(rsAlignment alignment);
     bool MultiLine() const;
     void setMultiLine(bool multiLine);
     bool AutoSelect() const { return m_autoSelect; }
@@ -200,7 +204,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     // Key-down of the field: the mask keys and F1; KeyCode becomes 0 for consumed keys.
@@ -208,21 +211,24 @@ private:
     // A typed character: filtered by format, or edited into the mask; 0 when refused
     // or when the control made the change itself.
     void HandleKeyPress(short &keyAscii);
-    bool handleKeyEvent(QKeyEvent *event);
-    bool handleComposedText(QInputMethodEvent *event);
+    // Key preview: the control sees the keys, composed text and mouse events of its
+    // editor before the editor does. True when the event must not reach the editor.
+    bool previewKeyEvent(QKeyEvent *event);
+    bool previewComposedText(QInputMethodEvent *event);
+    bool previewMouseEvent(QObject *watched, QMouseEvent *event);
     void pasteWithinMaxLength();
-    bool handleMouseEvent(QObject *watched, QMouseEvent *event);
     void leaveField();
     void arriveInField(Qt::FocusReason reason);
     // Whether format 8 is in effect: a mask field with a mask. Without a mask a
     // format-8 field behaves as free text.
     bool isMasked() const;
-    Kestin::rsFormat effectiveFormat() const;
+    rsFormat effectiveFormat() const;
     void setInnerText(const QString &text);
     void applyAlignment();
     void applyColours();
     void applyPointer();
     void applyEnabled();
+    void applyDragAndDrop();
     void SetupButton();
     QPixmap ButtonPicture() const;
     void layoutParts();
@@ -231,44 +237,49 @@ private:
     int minimumWidthPixels() const;
     int buttonAllowance() const;
     void announce(const char *persistedName);
+    // Stores a value that only the control's own rules read and announces it; a value
+    // the field already holds changes nothing and is not announced.
+    template<typename T>
+    void keep(T &field, const T &value, const char *persistedName);
+    void select(int start, int length, const char *persistedName);
 
     TextBase *m_txBase;
     QLabel *m_picture1;
     int m_buttonKind = -1;
 
-    Kestin::rsFormat m_format = Kestin::rsText;
-    int m_nachkomma = 2;
-    int m_maxLength = 0;
-    qint32 m_min = 0;
-    qint32 m_max = 32767;
-    InputMask m_mask;
-    Kestin::rsAlignment m_alignment = Kestin::rsLinks;
-    bool m_autoSelect = true;
-    bool m_alwaysUpper = false;
-    bool m_popUpCalender = true;
-    bool m_popUpCalculator = true;
-    bool m_popUpFloskel = true;
-    QString m_floskelFile;
-    bool m_floskelReplace = true;
-    QString m_waehrung = QStringLiteral("DM");
-    QString m_euroFaktor = QStringLiteral("1,95583");
-    bool m_showButton = false;
+    rsFormat m_format = roTextBoxDefault::Format;
+    int m_nachkomma = roTextBoxDefault::Nachkomma;
+    int m_maxLength = roTextBoxDefault::MaxLength;
+    qint32 m_min = roTextBoxDefault::Min;
+    qint32 m_max = roTextBoxDefault::Max;
+    InputMask m_mask{roTextBoxDefault::Mask};
+    rsAlignment m_alignment = roTextBoxDefault::Alignment;
+    bool m_autoSelect = roTextBoxDefault::AutoSelect;
+    bool m_alwaysUpper = roTextBoxDefault::AlwaysUpper;
+    bool m_popUpCalender = roTextBoxDefault::PopUpCalender;
+    bool m_popUpCalculator = roTextBoxDefault::PopUpCalculator;
+    bool m_popUpFloskel = roTextBoxDefault::PopUpFloskel;
+    QString m_floskelFile = roTextBoxDefault::FloskelFile;
+    bool m_floskelReplace = roTextBoxDefault::FloskelReplace;
+    QString m_waehrung = roTextBoxDefault::Waehrung;
+    QString m_euroFaktor = roTextBoxDefault::EuroFaktor;
+    bool m_showButton = roTextBoxDefault::ShowButton;
     QPixmap m_pictureUp;
     QPixmap m_pictureDown;
-    QString m_helpFile;
-    bool m_enabled = true;
-    uint m_backColor;
-    uint m_foreColor;
-    int m_mousePointer = 0;
+    QString m_helpFile = roTextBoxDefault::HelpFile;
+    bool m_enabled = roTextBoxDefault::Enabled;
+    uint m_backColor = roTextBoxDefault::BackColor;
+    uint m_foreColor = roTextBoxDefault::ForeColor;
+    int m_mousePointer = roTextBoxDefault::MousePointer;
     QPixmap m_mouseIcon;
-    QString m_passwordChar;
-    QString m_linkTopic;
-    QString m_linkItem;
-    int m_linkMode = 0;
-    int m_linkTimeout = 50;
-    int m_whatsThisHelpId = 0;
-    int m_oleDragMode = 0;
-    int m_oleDropMode = 0;
+    QString m_passwordChar = roTextBoxDefault::PasswordChar;
+    QString m_linkTopic = roTextBoxDefault::LinkTopic;
+    QString m_linkItem = roTextBoxDefault::LinkItem;
+    int m_linkMode = roTextBoxDefault::LinkMode;
+    int m_linkTimeout = roTextBoxDefault::LinkTimeout;
+    int m_whatsThisHelpId = roTextBoxDefault::WhatsThisHelpID;
+    int m_oleDragMode = roTextBoxDefault::OLEDragMode;
+    int m_oleDropMode = roTextBoxDefault::OLEDropMode;
 
     // Run-time state.
     int m_savedSelStart = 0;
@@ -277,3 +288,5 @@ private:
     bool m_noChangeEvent = false;
     bool m_inResize = false;
 };
+
+} // namespace Kestin

@@ -5,14 +5,18 @@
 #include "kestin/control/rotextbox.h"
 
 #include "kestin/control/formatrules.h"
-#include "platform/olecolor.h"
 #include "kestin/control/textbase.h"
+#include "platform/olecolor.h"
 #include "platform/propertybag.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+namespace Kestin {
+
 namespace {
+
+namespace Default = roTextBoxDefault;
 
 // Colours are kept as their 32-bit pattern.
 qint32 colourValue(uint oleColor)
@@ -46,106 +50,108 @@ void roTextBox::readProperties(const PropertyBag &bag)
     const QSignalBlocker noAnnouncements(this);
 
     // Into the inner field.
-    m_backColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("BackColor"), colourValue(SystemColor::WindowBackground)));
-    m_foreColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("ForeColor"), colourValue(SystemColor::WindowText)));
+    m_backColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("BackColor"), colourValue(Default::BackColor)));
+    m_foreColor = static_cast<uint>(bag.read<qint32>(QStringLiteral("ForeColor"), colourValue(Default::ForeColor)));
     applyColours();
-    m_mousePointer = bag.read<qint16>(QStringLiteral("MousePointer"), 0);
+    m_mousePointer = bag.read<qint16>(QStringLiteral("MousePointer"), shortValue(Default::MousePointer));
     const QFont font = bag.read<QFont>(QStringLiteral("Font"), ambientFont(this));
     if (font != ambientFont(this))
         setFont(font);
-    m_linkTopic = bag.read<QString>(QStringLiteral("LinkTopic"), QString());
-    m_linkItem = bag.read<QString>(QStringLiteral("LinkItem"), QString());
-    m_linkMode = bag.read<qint16>(QStringLiteral("LinkMode"), 0);
-    setSelStart(bag.read<qint32>(QStringLiteral("SelStart"), 0));
-    setSelLength(bag.read<qint32>(QStringLiteral("SelLength"), 0));
-    setSelText(bag.read<QString>(QStringLiteral("SelText"), QString()));
-    m_linkTimeout = bag.read<qint16>(QStringLiteral("LinkTimeout"), 50);
-    setPasswordChar(bag.read<QString>(QStringLiteral("PasswordChar"), QString()));
-    m_maxLength = bag.read<qint32>(QStringLiteral("MaxLength"), 0);
-    setLocked(bag.read<bool>(QStringLiteral("Locked"), false));
-    m_whatsThisHelpId = bag.read<qint32>(QStringLiteral("WhatsThisHelpID"), 0);
-    setOLEDragMode(bag.read<qint16>(QStringLiteral("OLEDragMode"), 0));
-    setOLEDropMode(bag.read<qint16>(QStringLiteral("OLEDropMode"), 0));
+    m_linkTopic = bag.read<QString>(QStringLiteral("LinkTopic"), Default::LinkTopic);
+    m_linkItem = bag.read<QString>(QStringLiteral("LinkItem"), Default::LinkItem);
+    m_linkMode = bag.read<qint16>(QStringLiteral("LinkMode"), shortValue(Default::LinkMode));
+    setSelStart(bag.read<qint32>(QStringLiteral("SelStart"), Default::SelStart));
+    setSelLength(bag.read<qint32>(QStringLiteral("SelLength"), Default::SelLength));
+    setSelText(bag.read<QString>(QStringLiteral("SelText"), Default::SelText));
+    m_linkTimeout = bag.read<qint16>(QStringLiteral("LinkTimeout"), shortValue(Default::LinkTimeout));
+    setPasswordChar(bag.read<QString>(QStringLiteral("PasswordChar"), Default::PasswordChar));
+    m_maxLength = bag.read<qint32>(QStringLiteral("MaxLength"), Default::MaxLength);
+    setLocked(bag.read<bool>(QStringLiteral("Locked"), Default::Locked));
+    m_whatsThisHelpId = bag.read<qint32>(QStringLiteral("WhatsThisHelpID"), Default::WhatsThisHelpID);
+    setOLEDragMode(bag.read<qint16>(QStringLiteral("OLEDragMode"), shortValue(Default::OLEDragMode)));
+    setOLEDropMode(bag.read<qint16>(QStringLiteral("OLEDropMode"), shortValue(Default::OLEDropMode)));
     // Into the button, which keeps the default pointer.
-    m_picture1->setToolTip(bag.read<QString>(QStringLiteral("ToolTipButton"), QString()));
-    setMouseIcon(QPixmap::fromImage(bag.read<QImage>(QStringLiteral("MouseIcon"), QImage())));
+    m_picture1->setToolTip(bag.read<QString>(QStringLiteral("ToolTipButton"), Default::ToolTipButton));
+    setMouseIcon(QPixmap::fromImage(bag.read<QImage>(QStringLiteral("MouseIcon"), Default::Picture)));
 
     // Into the own fields, as stored.
-    m_enabled = bag.read<bool>(QStringLiteral("Enabled"), true);
-    m_autoSelect = bag.read<bool>(QStringLiteral("AutoSelect"), true);
-    m_popUpCalculator = bag.read<bool>(QStringLiteral("PopUpCalculator"), true);
-    m_popUpCalender = bag.read<bool>(QStringLiteral("PopUpCalender"), true);
-    m_alwaysUpper = bag.read<bool>(QStringLiteral("AlwaysUpper"), false);
-    m_popUpFloskel = bag.read<bool>(QStringLiteral("PopUpFloskel"), true);
-    m_floskelFile = bag.read<QString>(QStringLiteral("FloskelFile"), QString());
-    m_waehrung = bag.read<QString>(QStringLiteral("Währung"), QStringLiteral("DM"));
-    m_euroFaktor = bag.read<QString>(QStringLiteral("EuroFaktor"), QStringLiteral("1,95583"));
-    m_format = enumValue(bag.read<qint32>(QStringLiteral("Format"), Kestin::rsText), Kestin::rsUser,
-                         Kestin::rsText);
-    m_nachkomma = bag.read<qint16>(QStringLiteral("Nachkomma"), 2);
-    m_showButton = bag.read<bool>(QStringLiteral("ShowButton"), false);
-    m_min = bag.read<qint32>(QStringLiteral("Min"), 0);
-    m_max = bag.read<qint32>(QStringLiteral("Max"), 32767);
-    m_mask = InputMask(bag.read<QString>(QStringLiteral("Mask"), QString()));
-    m_alignment = enumValue(bag.read<qint32>(QStringLiteral("Alignment"), Kestin::rsLinks),
-                            Kestin::rsZentriert, Kestin::rsLinks);
-    setMultiLine(bag.read<bool>(QStringLiteral("MultiLine"), false));
-    m_floskelReplace = bag.read<bool>(QStringLiteral("FloskelReplace"), true);
-    m_helpFile = bag.read<QString>(QStringLiteral("HelpFile"), QString());
-    m_pictureUp = QPixmap::fromImage(bag.read<QImage>(QStringLiteral("PictureUp"), QImage()));
-    m_pictureDown = QPixmap::fromImage(bag.read<QImage>(QStringLiteral("PictureDown"), QImage()));
+    m_enabled = bag.read<bool>(QStringLiteral("Enabled"), Default::Enabled);
+    m_autoSelect = bag.read<bool>(QStringLiteral("AutoSelect"), Default::AutoSelect);
+    m_popUpCalculator = bag.read<bool>(QStringLiteral("PopUpCalculator"), Default::PopUpCalculator);
+    m_popUpCalender = bag.read<bool>(QStringLiteral("PopUpCalender"), Default::PopUpCalender);
+    m_alwaysUpper = bag.read<bool>(QStringLiteral("AlwaysUpper"), Default::AlwaysUpper);
+    m_popUpFloskel = bag.read<bool>(QStringLiteral("PopUpFloskel"), Default::PopUpFloskel);
+    m_floskelFile = bag.read<QString>(QStringLiteral("FloskelFile"), Default::FloskelFile);
+    m_waehrung = bag.read<QString>(QStringLiteral("Währung"), Default::Waehrung);
+    m_euroFaktor = bag.read<QString>(QStringLiteral("EuroFaktor"), Default::EuroFaktor);
+    m_format = enumValue(bag.read<qint32>(QStringLiteral("Format"), Default::Format), rsUser,
+                         Default::Format);
+    m_nachkomma = bag.read<qint16>(QStringLiteral("Nachkomma"), shortValue(Default::Nachkomma));
+    m_showButton = bag.read<bool>(QStringLiteral("ShowButton"), Default::ShowButton);
+    m_min = bag.read<qint32>(QStringLiteral("Min"), Default::Min);
+    m_max = bag.read<qint32>(QStringLiteral("Max"), Default::Max);
+    m_mask = InputMask(bag.read<QString>(QStringLiteral("Mask"), Default::Mask));
+    m_alignment = enumValue(bag.read<qint32>(QStringLiteral("Alignment"), Default::Alignment),
+                            rsZentriert, Default::Alignment);
+    setMultiLine(bag.read<bool>(QStringLiteral("MultiLine"), Default::MultiLine));
+    m_floskelReplace = bag.read<bool>(QStringLiteral("FloskelReplace"), Default::FloskelReplace);
+    m_helpFile = bag.read<QString>(QStringLiteral("HelpFile"), Default::HelpFile);
+    m_pictureUp = QPixmap::fromImage(bag.read<QImage>(QStringLiteral("PictureUp"), Default::Picture));
+    m_pictureDown = QPixmap::fromImage(bag.read<QImage>(QStringLiteral("PictureDown"), Default::Picture));
 
     if (IsRightAlignedFormat(m_format))
-        m_alignment = Kestin::rsRechts;
+        m_alignment = rsRechts;
     applyAlignment();
     applyPointer();
     // The text as stored, not laid on the mask again.
-    setInnerText(bag.read<QString>(QStringLiteral("Text"), QStringLiteral("Text1")));
+    setInnerText(bag.read<QString>(QStringLiteral("Text"), Default::Text));
     SetupButton();
     applyEnabled();
 }
 
 void roTextBox::writeProperties(PropertyBag &bag) const
 {
-    bag.write<qint32>(QStringLiteral("BackColor"), colourValue(m_backColor), colourValue(SystemColor::WindowBackground));
-    bag.write<qint32>(QStringLiteral("ForeColor"), colourValue(m_foreColor), colourValue(SystemColor::WindowText));
-    bag.write<bool>(QStringLiteral("Enabled"), m_enabled, true);
-    bag.write<qint16>(QStringLiteral("MousePointer"), shortValue(m_mousePointer), 0);
+    bag.write<qint32>(QStringLiteral("BackColor"), colourValue(m_backColor), colourValue(Default::BackColor));
+    bag.write<qint32>(QStringLiteral("ForeColor"), colourValue(m_foreColor), colourValue(Default::ForeColor));
+    bag.write<bool>(QStringLiteral("Enabled"), m_enabled, Default::Enabled);
+    bag.write<qint16>(QStringLiteral("MousePointer"), shortValue(m_mousePointer), shortValue(Default::MousePointer));
     bag.write<QFont>(QStringLiteral("Font"), font(), ambientFont(this));
-    bag.write<QString>(QStringLiteral("Text"), Text(), QStringLiteral("Text1"));
-    bag.write<QString>(QStringLiteral("LinkTopic"), m_linkTopic, QString());
-    bag.write<QString>(QStringLiteral("LinkItem"), m_linkItem, QString());
-    bag.write<qint16>(QStringLiteral("LinkMode"), shortValue(m_linkMode), 0);
-    bag.write<qint32>(QStringLiteral("SelStart"), SelStart(), 0);
-    bag.write<qint32>(QStringLiteral("SelLength"), SelLength(), 0);
-    bag.write<QString>(QStringLiteral("SelText"), SelText(), QString());
-    bag.write<qint16>(QStringLiteral("LinkTimeout"), shortValue(m_linkTimeout), 50);
-    bag.write<QString>(QStringLiteral("PasswordChar"), m_passwordChar, QString());
-    bag.write<qint32>(QStringLiteral("MaxLength"), m_maxLength, 0);
-    bag.write<bool>(QStringLiteral("Locked"), Locked(), false);
-    bag.write<qint32>(QStringLiteral("WhatsThisHelpID"), m_whatsThisHelpId, 0);
-    bag.write<qint16>(QStringLiteral("OLEDragMode"), shortValue(m_oleDragMode), 0);
-    bag.write<qint16>(QStringLiteral("OLEDropMode"), shortValue(m_oleDropMode), 0);
-    bag.write<QImage>(QStringLiteral("MouseIcon"), m_mouseIcon.toImage(), QImage());
-    bag.write<bool>(QStringLiteral("AutoSelect"), m_autoSelect, true);
-    bag.write<bool>(QStringLiteral("PopUpCalculator"), m_popUpCalculator, true);
-    bag.write<bool>(QStringLiteral("PopUpCalender"), m_popUpCalender, true);
-    bag.write<bool>(QStringLiteral("AlwaysUpper"), m_alwaysUpper, false);
-    bag.write<bool>(QStringLiteral("PopUpFloskel"), m_popUpFloskel, true);
-    bag.write<QString>(QStringLiteral("FloskelFile"), m_floskelFile, QString());
-    bag.write<QString>(QStringLiteral("Währung"), m_waehrung, QStringLiteral("DM"));
-    bag.write<QString>(QStringLiteral("EuroFaktor"), m_euroFaktor, QStringLiteral("1,95583"));
-    bag.write<qint32>(QStringLiteral("Format"), m_format, Kestin::rsText);
-    bag.write<qint16>(QStringLiteral("Nachkomma"), shortValue(m_nachkomma), 2);
-    bag.write<bool>(QStringLiteral("ShowButton"), m_showButton, false);
-    bag.write<qint32>(QStringLiteral("Min"), m_min, 0);
-    bag.write<qint32>(QStringLiteral("Max"), m_max, 32767);
-    bag.write<QString>(QStringLiteral("Mask"), m_mask.mask(), QString());
-    bag.write<qint32>(QStringLiteral("Alignment"), m_alignment, Kestin::rsLinks);
-    bag.write<bool>(QStringLiteral("MultiLine"), MultiLine(), false);
-    bag.write<QImage>(QStringLiteral("PictureUp"), m_pictureUp.toImage(), QImage());
-    bag.write<QImage>(QStringLiteral("PictureDown"), m_pictureDown.toImage(), QImage());
-    bag.write<QString>(QStringLiteral("ToolTipButton"), ToolTipButton(), QString());
-    bag.write<bool>(QStringLiteral("FloskelReplace"), m_floskelReplace, true);
-    bag.write<QString>(QStringLiteral("HelpFile"), m_helpFile, QString());
+    bag.write<QString>(QStringLiteral("Text"), Text(), Default::Text);
+    bag.write<QString>(QStringLiteral("LinkTopic"), m_linkTopic, Default::LinkTopic);
+    bag.write<QString>(QStringLiteral("LinkItem"), m_linkItem, Default::LinkItem);
+    bag.write<qint16>(QStringLiteral("LinkMode"), shortValue(m_linkMode), shortValue(Default::LinkMode));
+    bag.write<qint32>(QStringLiteral("SelStart"), SelStart(), Default::SelStart);
+    bag.write<qint32>(QStringLiteral("SelLength"), SelLength(), Default::SelLength);
+    bag.write<QString>(QStringLiteral("SelText"), SelText(), Default::SelText);
+    bag.write<qint16>(QStringLiteral("LinkTimeout"), shortValue(m_linkTimeout), shortValue(Default::LinkTimeout));
+    bag.write<QString>(QStringLiteral("PasswordChar"), m_passwordChar, Default::PasswordChar);
+    bag.write<qint32>(QStringLiteral("MaxLength"), m_maxLength, Default::MaxLength);
+    bag.write<bool>(QStringLiteral("Locked"), Locked(), Default::Locked);
+    bag.write<qint32>(QStringLiteral("WhatsThisHelpID"), m_whatsThisHelpId, Default::WhatsThisHelpID);
+    bag.write<qint16>(QStringLiteral("OLEDragMode"), shortValue(m_oleDragMode), shortValue(Default::OLEDragMode));
+    bag.write<qint16>(QStringLiteral("OLEDropMode"), shortValue(m_oleDropMode), shortValue(Default::OLEDropMode));
+    bag.write<QImage>(QStringLiteral("MouseIcon"), m_mouseIcon.toImage(), Default::Picture);
+    bag.write<bool>(QStringLiteral("AutoSelect"), m_autoSelect, Default::AutoSelect);
+    bag.write<bool>(QStringLiteral("PopUpCalculator"), m_popUpCalculator, Default::PopUpCalculator);
+    bag.write<bool>(QStringLiteral("PopUpCalender"), m_popUpCalender, Default::PopUpCalender);
+    bag.write<bool>(QStringLiteral("AlwaysUpper"), m_alwaysUpper, Default::AlwaysUpper);
+    bag.write<bool>(QStringLiteral("PopUpFloskel"), m_popUpFloskel, Default::PopUpFloskel);
+    bag.write<QString>(QStringLiteral("FloskelFile"), m_floskelFile, Default::FloskelFile);
+    bag.write<QString>(QStringLiteral("Währung"), m_waehrung, Default::Waehrung);
+    bag.write<QString>(QStringLiteral("EuroFaktor"), m_euroFaktor, Default::EuroFaktor);
+    bag.write<qint32>(QStringLiteral("Format"), m_format, Default::Format);
+    bag.write<qint16>(QStringLiteral("Nachkomma"), shortValue(m_nachkomma), shortValue(Default::Nachkomma));
+    bag.write<bool>(QStringLiteral("ShowButton"), m_showButton, Default::ShowButton);
+    bag.write<qint32>(QStringLiteral("Min"), m_min, Default::Min);
+    bag.write<qint32>(QStringLiteral("Max"), m_max, Default::Max);
+    bag.write<QString>(QStringLiteral("Mask"), m_mask.mask(), Default::Mask);
+    bag.write<qint32>(QStringLiteral("Alignment"), m_alignment, Default::Alignment);
+    bag.write<bool>(QStringLiteral("MultiLine"), MultiLine(), Default::MultiLine);
+    bag.write<QImage>(QStringLiteral("PictureUp"), m_pictureUp.toImage(), Default::Picture);
+    bag.write<QImage>(QStringLiteral("PictureDown"), m_pictureDown.toImage(), Default::Picture);
+    bag.write<QString>(QStringLiteral("ToolTipButton"), ToolTipButton(), Default::ToolTipButton);
+    bag.write<bool>(QStringLiteral("FloskelReplace"), m_floskelReplace, Default::FloskelReplace);
+    bag.write<QString>(QStringLiteral("HelpFile"), m_helpFile, Default::HelpFile);
 }
+
+} // namespace Kestin

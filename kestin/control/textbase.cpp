@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+namespace Kestin {
+
 namespace {
 
 // An editor that tells its owner about focus changes after handling them itself, so
@@ -257,3 +259,5 @@ void TextBase::resizeEvent(QResizeEvent *event)
     m_line->setGeometry(rect());
     m_plain->setGeometry(rect());
 }
+
+} // namespace Kestin

@@ -13,6 +13,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProxyStyle;
 
+namespace Kestin {
+
 class TextBase : public QWidget
 {
     Q_OBJECT
@@ -68,3 +70,5 @@ private:
     QProxyStyle *m_passwordStyle = nullptr;
     bool m_multiLine = false;
 };
+
+} // namespace Kestin

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     };
     const bool withButtons = app.arguments().contains(QStringLiteral("--buttons"));
     for (int format = 0; format < names.size(); ++format) {
-        auto *box = new roTextBox(&form);
+        auto *box = new Kestin::roTextBox(&form);
         box->setFormat(static_cast<Kestin::rsFormat>(format));
         if (format == Kestin::rsCurrency)
             box->setMaxLength(12);
@@ -43,6 +43,6 @@ int main(int argc, char *argv[])
     form.resize(360, form.sizeHint().height());
     form.show();
     if (app.arguments().contains(QStringLiteral("--about")))
-        QMetaObject::invokeMethod(form.findChild<roTextBox *>(), &roTextBox::ShowAboutBox, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(form.findChild<Kestin::roTextBox *>(), &Kestin::roTextBox::ShowAboutBox, Qt::QueuedConnection);
     return app.exec();
 }

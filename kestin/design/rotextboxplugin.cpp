@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace Kestin {
+
 namespace {
 
 // The toolbox picture, 16 × 15 pixels: a small sunken field with a caret.
@@ -37,9 +39,10 @@ roTextBoxPlugin::roTextBoxPlugin(QObject *parent)
 {
 }
 
+// The class as C++ names it, namespace included, so that a form built by uic compiles.
 QString roTextBoxPlugin::name() const
 {
-    return QStringLiteral("roTextBox");
+    return QString::fromLatin1(roTextBox::staticMetaObject.className());
 }
 
 QString roTextBoxPlugin::group() const
@@ -83,10 +86,13 @@ QWidget *roTextBoxPlugin::createWidget(QWidget *parent)
 QString roTextBoxPlugin::domXml() const
 {
     return QStringLiteral(
-        "<ui language=\"c++\">\n"
-        " <widget class=\"roTextBox\" name=\"roTextBox\">\n"
-        "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>120</width>"
-        "<height>23</height></rect></property>\n"
-        " </widget>\n"
-        "</ui>\n");
+               "<ui language=\"c++\">\n"
+               " <widget class=\"%1\" name=\"roTextBox\">\n"
+               "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>120</width>"
+               "<height>23</height></rect></property>\n"
+               " </widget>\n"
+               "</ui>\n")
+        .arg(name());
 }
+
+} // namespace Kestin

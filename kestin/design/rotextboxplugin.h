@@ -4,6 +4,8 @@
 
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+namespace Kestin {
+
 class roTextBoxPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
@@ -23,3 +25,5 @@ public:
     QWidget *createWidget(QWidget *parent) override;
     QString domXml() const override;
 };
+
+} // namespace Kestin

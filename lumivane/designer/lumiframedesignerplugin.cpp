@@ -7,9 +7,12 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionManager>
 
+namespace Lumivane {
+
+// The class as C++ names it, namespace included, so that a form built by uic compiles.
 QString LumiframeDesignerPlugin::name() const
 {
-    return QStringLiteral("Lumiframe");
+    return QString::fromLatin1(Lumiframe::staticMetaObject.className());
 }
 
 QString LumiframeDesignerPlugin::group() const
@@ -41,13 +44,14 @@ QIcon LumiframeDesignerPlugin::icon() const
 QString LumiframeDesignerPlugin::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++">
- <widget class="Lumiframe" name="lumiframe">
+ <widget class="%1" name="lumiframe">
   <property name="geometry">
    <rect><x>0</x><y>0</y><width>160</width><height>32</height></rect>
   </property>
  </widget>
 </ui>
-)");
+)")
+        .arg(name());
 }
 
 QWidget *LumiframeDesignerPlugin::createWidget(QWidget *parent)
@@ -65,3 +69,5 @@ void LumiframeDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
     manager->registerExtensions(new LumiframeTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
     m_initialized = true;
 }
+
+} // namespace Lumivane

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+namespace Lumivane {
+
 class LumiframeDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
@@ -33,3 +35,5 @@ public:
 private:
     bool m_initialized = false;
 };
+
+} // namespace Lumivane

@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+namespace Lumivane {
+
 LumiframeTaskMenu::LumiframeTaskMenu(Lumiframe *label, QObject *parent)
     : QObject(parent)
     , m_about(new QAction(QStringLiteral("About..."), this))
@@ -25,3 +27,5 @@ QObject *LumiframeTaskMenuFactory::createExtension(QObject *object, const QStrin
         return nullptr;
     return new LumiframeTaskMenu(label, parent);
 }
+
+} // namespace Lumivane

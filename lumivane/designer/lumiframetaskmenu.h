@@ -5,6 +5,8 @@
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 
+namespace Lumivane {
+
 class Lumiframe;
 
 class LumiframeTaskMenu : public QObject, public QDesignerTaskMenuExtension
@@ -32,3 +34,5 @@ public:
 protected:
     QObject *createExtension(QObject *object, const QString &iid, QObject *parent) const override;
 };
+
+} // namespace Lumivane

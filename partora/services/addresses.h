@@ -12,3 +12,4 @@ void AppendQueryParameter(QString &query, const QString &parameter);
 
 // "mailto:" + address, then "subject=…" and "body=…" as query parameters where not empty.
 QString MailMessageAddress(const QString &address, const QString &subject, const QString &body);
+

@@ -13,7 +13,7 @@ QString HelpFilePathIn(const QString &programFolder, Language language)
     return QDir::toNativeSeparators(programFolder + u'/' + name);
 }
 
-QString HelpFilePath()
+QString HelpFilePath(Language language)
 {
-    return HelpFilePathIn(QCoreApplication::applicationDirPath(), gLanguage);
+    return HelpFilePathIn(QCoreApplication::applicationDirPath(), language);
 }

@@ -1,5 +1,5 @@
-// Where the help of the current language is: HelpFileGer.qch or HelpFileEng.qch beside
-// the program, and the topics the windows open by number.
+// Where the help of a language is: HelpFileGer.qch or HelpFileEng.qch beside the
+// program, and the topics the windows open by number.
 #pragma once
 
 #include "partora/services/language.h"
@@ -14,5 +14,5 @@ constexpr int MainWindow = 1005;
 
 // The help file of the language in programFolder.
 QString HelpFilePathIn(const QString &programFolder, Language language);
-// The same beside the running program, for gLanguage.
-QString HelpFilePath();
+// The same beside the running program.
+QString HelpFilePath(Language language);

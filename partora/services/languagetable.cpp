@@ -52,5 +52,5 @@ RuntimeError MissingStringError(int number)
 
 Language LanguageFromSetting(qint32 stored)
 {
-    return stored == 1 ? Language::German : Language::English;
+    return stored == 1 ? Language::German : DefaultLanguage;
 }

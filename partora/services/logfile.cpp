@@ -12,20 +12,26 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
-
-QString gLogFile;
+#include <tuple>
 
 namespace {
 
-// The stored log folder, or the temporary folder, which is then stored for next time.
+// The stored log folder, or the default one, which is then stored for next time.
 QString LogFolderStoringDefault()
 {
     QString folder = StoredLogFolder();
     if (folder.isEmpty()) {
-        folder = TempFolder();
+        folder = DefaultLogFolder();
         RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, folder);
     }
     return folder;
+}
+
+// The default folder is ours to create with every folder on its way, for the user only.
+// A folder the user chose is created one level deep, its parent must be there already.
+bool MakeLogFolder(const QString &folder)
+{
+    return folder == DefaultLogFolder() ? MakePrivateFolder(folder) : QDir().mkdir(folder);
 }
 
 // Removes the time-zone fields from a QDateTime format, with the blanks before them.
@@ -40,6 +46,17 @@ QString WithoutTimeZone(QString format)
 QString StoredLogFolder()
 {
     return RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString());
+}
+
+QString DefaultLogFolder()
+{
+#ifdef Q_OS_WIN
+    return TempFolder(); // the user's own there
+#else
+    // Not the shared temporary folder: there another user could read which files were
+    // split, or put a link in the log's place.
+    return QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/Quorvin/Partora"));
+#endif
 }
 
 QString LogFilePathIn(const QString &folder)
@@ -58,16 +75,23 @@ QString LogTimeStamp(const QDateTime &when, const QLocale &locale)
 
 void RunLog::writeLine(const QString &text)
 {
-    gLogFile = LogFilePathIn(LogFolderStoringDefault());
+    const QString folder = LogFolderStoringDefault();
+    const QString path = LogFilePathIn(folder);
     if (!m_openTried) {
         m_openTried = true;
-        // A log that cannot be opened stays closed for the run: nothing to tell anyone.
-        m_file.open(gLogFile, BinaryFile::Mode::Append);
+        if (folder == DefaultLogFolder())
+            MakeLogFolder(folder); // whether it worked, the open tells
+        // A log that cannot be opened stays closed for the run. Nobody is asked, but a
+        // link or a stranger's file in its place is worth a word to whoever looks.
+        m_openError = m_file.open(path);
+        if (m_openError)
+            qWarning("%s", qPrintable(m_openError->description));
     }
     if (!m_file.isOpen())
         return;
     const QString line = LogTimeStamp(QDateTime::currentDateTime()) + u'\t' + text + QStringLiteral("\r\n");
-    m_file.write(line.toLocal8Bit()); // a full disk loses the line, never the program
+    // A full disk loses the line, never the program; the next line starts afresh.
+    std::ignore = m_file.appendLine(line.toLocal8Bit());
 }
 
 void RunLog::writeStart()
@@ -99,11 +123,10 @@ void RunLog::ensureFolder()
 {
     QString folder = StoredLogFolder();
     if (folder.isEmpty())
-        folder = TempFolder();
+        folder = DefaultLogFolder();
     if (QFileInfo(folder).isDir())
         return;
-    // One level only; whether it worked, the next open of the log will tell.
-    QDir().mkdir(folder);
+    MakeLogFolder(folder); // whether it worked, the next open of the log will tell
     writeLine(QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfiles fehlt!"));
     writeLine(QStringLiteral("Verzeichnis: ") + folder + QStringLiteral(" fuer Logfile angelegt!"));
 }

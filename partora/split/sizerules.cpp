@@ -1,6 +1,7 @@
 // The piece size rules and the size box's completion.
 #include "partora/split/sizerules.h"
 
+#include "platform/leadingnumber.h"
 #include "platform/rounding.h"
 
 #include <algorithm>
@@ -24,25 +25,7 @@ QStringList SizePresets()
 
 double LeadingNumber(const QString &text)
 {
-    QByteArray number;
-    bool digitSeen = false;
-    bool pointSeen = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
-            continue;
-        if (number.isEmpty() && (c == u'+' || c == u'-')) {
-            number += c.toLatin1();
-        } else if (c.isDigit() && c.unicode() < 128) {
-            number += c.toLatin1();
-            digitSeen = true;
-        } else if (c == u'.' && !pointSeen) {
-            number += '.';
-            pointSeen = true;
-        } else {
-            break;
-        }
-    }
-    return digitSeen ? QLocale::c().toDouble(number) : 0.0;
+    return LeadingNumberValue(text, Exponent::NotRead);
 }
 
 NumberOrError NumberOf(const QString &text)

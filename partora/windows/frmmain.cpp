@@ -1,8 +1,8 @@
 // The main window: its controls, start-up, size box, clock and menu commands.
 #include "partora/windows/frmmain.h"
 
+#include "partora/services/abouttexts.h"
 #include "partora/services/helpfiles.h"
-#include "partora/services/language.h"
 #include "partora/services/languagetable.h"
 #include "partora/services/logfile.h"
 #include "partora/services/productinfo.h"
@@ -13,22 +13,29 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
+#include "partora/windows/currentlanguage.h"
+#include "partora/windows/frmabout.h"
+#include "partora/windows/frmfileinfo.h"
+#include "partora/windows/frmlogfile.h"
+#include "partora/windows/frmoptionen.h"
+#include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/splitjob.h"
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
-#include "platform/rounding.h"
 #include "platform/singleinstance.h"
 #include "platform/tempfolder.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -39,12 +46,12 @@
 
 namespace {
 
-frmMain *theMainWindow = nullptr;
-
 // The window's client area below the menu bar, and its default corner, in twips.
 constexpr QSize ClientAreaTwips{8325, 5325};
 constexpr int DefaultLeftTwips = 6855;
 constexpr int DefaultTopTwips = 1620;
+// How long "Fertig!" stays before the completion message.
+constexpr std::chrono::milliseconds DefaultCompletionDelay{3000};
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
@@ -79,20 +86,8 @@ QPixmap trashPicture()
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
-    theMainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
     readSettings();
-}
-
-frmMain::~frmMain()
-{
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
-}
-
-frmMain *frmMain::instance()
-{
-    return theMainWindow;
 }
 
 // Start-up, first step: the settings of the last run. Loading the window (the second
@@ -101,7 +96,7 @@ frmMain *frmMain::instance()
 void frmMain::readSettings()
 {
     const QString temp = TempFolder();
-    gLanguage = LanguageFromSetting(
+    const Language language = LanguageFromSetting(
         RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0));
     const qint32 defaultChecked = readOptionNumber(SettingsValue::DefaultSizeChecked);
     const qint32 deleteChecked = readOptionNumber(SettingsValue::DeletePiecesChecked);
@@ -112,7 +107,7 @@ void frmMain::readSettings()
     if (splitPath.isEmpty())
         RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, temp);
 
-    load();
+    load(language);
 
     setCheckBoxFromSetting(chkDefault, defaultChecked);
     setCheckBoxFromSetting(Check1, deleteChecked);
@@ -121,9 +116,10 @@ void frmMain::readSettings()
     fillSizePresets();
 }
 
-// Start-up, second step: the window is built and placed, its texts set, and a second
-// instance of the program gives up here.
-void frmMain::load()
+// Start-up, second step: the window is built and placed, the language of the settings
+// becomes current (which sets the texts of every window), and a second instance of the
+// program gives up here.
+void frmMain::load(Language language)
 {
     createControls();
     createMenus();
@@ -132,9 +128,9 @@ void frmMain::load()
     const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
     cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
     move(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
-    storePosition();
+    StoreMainWindowPosition();
 
-    ApplyLanguage();
+    SwitchLanguage(language);
     setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
     setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
@@ -142,7 +138,6 @@ void frmMain::load()
     DisableCloseButton(this);
     labelInfo->clear();
     txtStatus->hide();
-    CloseSecondaryWindows();
 
     // Held for the life of the program; the lock of a program that died is taken over.
     static SingleInstanceLock instanceLock(QStringLiteral("Partora"));
@@ -179,6 +174,8 @@ void frmMain::createControls()
     cboSize->lineEdit()->setReadOnly(true);
     cboSize->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     cboSize->installEventFilter(this);
+    cboSize->lineEdit()->installEventFilter(this);
+    cboSize->view()->installEventFilter(this);
     place(cboSize, 120, 480, 1185, 315);
 
     chkDefault = new QCheckBox(fraMain);
@@ -187,7 +184,6 @@ void frmMain::createControls()
 
     cmdTargetInfo = new HoverButton(QStringLiteral("TargetInfo"), fraMain);
     cmdTargetInfo->setObjectName(QStringLiteral("cmdTargetInfo"));
-    cmdTargetInfo->setEnabled(false); // the target-drive window is not part of this program yet
     place(cmdTargetInfo, 135, 900, 1455, 330);
 
     cmdStart = new HoverButton(QStringLiteral("&Start"), fraMain);
@@ -211,6 +207,7 @@ void frmMain::createControls()
     txtStatus = new QPlainTextEdit(fraMain);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setReadOnly(true);
+    txtStatus->setFocusPolicy(Qt::ClickFocus); // not in the tab chain: it hands the focus on
     txtStatus->installEventFilter(this);
     place(txtStatus, 120, 1380, 7800, 2370);
 
@@ -240,22 +237,9 @@ void frmMain::createControls()
     txtTime = new QLineEdit(client);
     txtTime->setObjectName(QStringLiteral("txtTime"));
     txtTime->setReadOnly(true);
+    txtTime->setFocusPolicy(Qt::ClickFocus); // not in the tab chain: it hands the focus on
     txtTime->installEventFilter(this);
     place(txtTime, 45, 4995, 1860, 285);
-
-    // Hidden holders of values other parts of the program read.
-    txtSizeKB = new QLineEdit(client);
-    txtSizeKB->setObjectName(QStringLiteral("txtSizeKB"));
-    txtSizeKB->hide();
-    txtWinLeft = new QLineEdit(client);
-    txtWinLeft->setObjectName(QStringLiteral("txtWinLeft"));
-    txtWinLeft->hide();
-    txtWinTop = new QLineEdit(client);
-    txtWinTop->setObjectName(QStringLiteral("txtWinTop"));
-    txtWinTop->hide();
-    lblURL = new QLabel(QStringLiteral("www.quorvin.de"), client);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -263,6 +247,7 @@ void frmMain::createControls()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
+    Timer2->setInterval(DefaultCompletionDelay);
 
     // The tab order of the design: size, its check box, the buttons, then Exit.
     setTabOrder(cboSize, chkDefault);
@@ -273,10 +258,10 @@ void frmMain::createControls()
     setTabOrder(cmdHelp, cmdExit);
     cmdStart->setFocus();
 
-    connect(cboSize, &QComboBox::editTextChanged, txtSizeKB, &QLineEdit::setText);
     connect(chkDefault, &QCheckBox::toggled, this, &frmMain::defaultSizeClicked);
     connect(Check1, &QCheckBox::toggled, this, &frmMain::deletePiecesClicked);
     connect(cmdStart, &QPushButton::clicked, this, &frmMain::runSplitJob);
+    connect(cmdTargetInfo, &QPushButton::clicked, this, &frmMain::openTargetDriveInfo);
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopic::MainWindow); });
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitStoringPosition);
     connect(Timer1, &QTimer::timeout, this, &frmMain::showClock);
@@ -305,9 +290,6 @@ void frmMain::createMenus()
     mnuOptionen = addAction(mnuExtras, "mnuOptionen");
     mnuExtras->addSeparator();
     mnuLogfile = addAction(mnuExtras, "mnuLogfile");
-    // The options dialog and the log viewer are not part of this program yet.
-    mnuOptionen->setEnabled(false);
-    mnuLogfile->setEnabled(false);
 
     mnuHelp = addMenu("mnuHelp");
     mnuContents = addAction(mnuHelp, "mnuContents");
@@ -316,7 +298,6 @@ void frmMain::createMenus()
     mnuSearch = addAction(mnuHelp, "mnuSearch");
     mnuHelp->addSeparator();
     mnuAbout = addAction(mnuHelp, "mnuAbout");
-    mnuAbout->setEnabled(false); // the About box is not part of this program yet
     mnuWebsite = addAction(mnuHelp, "mnuWebsite");
     mnuWebsite->setText(QStringLiteral("Website"));
 
@@ -324,10 +305,22 @@ void frmMain::createMenus()
     connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopics(); });
     connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
     connect(mnuSearch, &QAction::triggered, this, [] { ShowHelpIndex(); });
-    connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, lblURL->text()); });
+    connect(mnuWebsite, &QAction::triggered, this, [this] { OpenWebPage(this, MakerWebAddress()); });
+    connect(mnuOptionen, &QAction::triggered, this, &frmMain::openOptions);
+    connect(mnuLogfile, &QAction::triggered, this, &frmMain::openLogViewer);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::openAbout);
 }
 
-std::optional<RuntimeError> frmMain::applyLanguage()
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (const auto error = retranslate())
+            ShowError(this, *error);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+std::optional<RuntimeError> frmMain::retranslate()
 {
     const std::pair<int, std::function<void(const QString &)>> captions[] = {
         {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
@@ -350,11 +343,12 @@ std::optional<RuntimeError> frmMain::applyLanguage()
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { imgTrash->setToolTip(text); }},
     };
+    const Language language = CurrentLanguage();
     for (const auto &[offset, setCaption] : captions) {
-        const auto text = LanguageText(gLanguage, offset);
+        const auto text = LanguageText(language, offset);
         if (!text) {
             fitCaptions();
-            return MissingStringError(StringNumber(gLanguage, offset));
+            return MissingStringError(StringNumber(language, offset));
         }
         setCaption(*text);
     }
@@ -390,43 +384,52 @@ void frmMain::fillSizePresets()
     cboSize->setEditText(shown);
 }
 
-void frmMain::storePosition()
+void frmMain::StoreMainWindowPosition()
 {
-    const QPoint corner = frameGeometry().topLeft();
-    const QPoint twips(pixelsToTwips(corner.x()), pixelsToTwips(corner.y()));
-    txtWinLeft->setText(QString::number(twips.x()));
-    txtWinTop->setText(QString::number(twips.y()));
+    m_publishedPosition = WindowPositionTwips(*this);
 }
 
-QPoint frmMain::publishedPositionTwips() const
+int frmMain::widthTwips() const
 {
-    return {txtWinLeft->text().toInt(), txtWinTop->text().toInt()};
+    return pixelsToTwips(width());
 }
 
-void frmMain::Log(const QString &text)
+std::chrono::milliseconds frmMain::completionDelay() const
 {
-    txtStatus->moveCursor(QTextCursor::End);
-    txtStatus->insertPlainText(text + QStringLiteral("\n\n"));
-    txtStatus->ensureCursorVisible();
+    return Timer2->intervalAsDuration();
+}
+
+void frmMain::setCompletionDelay(std::chrono::milliseconds delay)
+{
+    Timer2->setInterval(delay);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cboSize) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            // Opening its own list or switching windows does not move the focus in the
-            // window: while the list is open, the focus stays in the box.
+        if (event->type() == QEvent::FocusIn) {
+            // The box's own list closing gives the focus back to a box that never lost it.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            const bool listOpen = cboSize->view()->window()->isVisible();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !listOpen) {
-                if (event->type() == QEvent::FocusIn)
-                    sizeBoxFocusReceived();
-                else
-                    sizeBoxFocusLost();
-            }
+            if (reason != Qt::PopupFocusReason)
+                sizeBoxFocusReceived(reason);
+        } else if (event->type() == QEvent::FocusOut) {
+            m_sizeBoxClicked = false;
+            // Opening its own list or switching to another program does not leave the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+                && !cboSize->view()->window()->isVisible())
+                sizeBoxFocusLost();
         } else if (event->type() == QEvent::KeyRelease) {
             sizeBoxKeyReleased();
         }
+    } else if (watched == cboSize->lineEdit()) {
+        if (event->type() == QEvent::MouseButtonRelease && m_sizeBoxClicked) {
+            m_sizeBoxClicked = false;
+            selectAndOpenSizeList();
+        }
+    } else if (watched == cboSize->view()) {
+        if (event->type() == QEvent::KeyPress && leaveSizeListByTab(static_cast<QKeyEvent *>(event)))
+            return true;
     } else if ((watched == txtStatus || watched == txtTime) && event->type() == QEvent::FocusIn) {
         // Neither box keeps the focus; it moves on to Exit.
         QTimer::singleShot(0, cmdExit, [this] { cmdExit->setFocus(Qt::OtherFocusReason); });
@@ -434,15 +437,46 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::sizeBoxFocusReceived()
+// Whatever brought the focus (a key, a click, the program, the window becoming active
+// again after a message), the text is selected and the list opens.
+void frmMain::sizeBoxFocusReceived(Qt::FocusReason reason)
+{
+    // A click into the text would place the caret on its press and close a list opened
+    // then on its release: the text is selected and the list opened when the button is up.
+    if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_sizeBoxClicked = true;
+        return;
+    }
+    selectAndOpenSizeList();
+}
+
+void frmMain::selectAndOpenSizeList()
 {
     cboSize->lineEdit()->selectAll();
     // After the event that brought the focus, so that a click on the arrow, which opens
     // the list itself, does not close it again.
     QTimer::singleShot(0, cboSize, [this] {
-        if (cboSize->hasFocus() && !cboSize->view()->isVisible())
+        if (cboSize->hasFocus() && !cboSize->view()->isVisible()) {
             cboSize->showPopup();
+            // The open list takes the keys, which clears the text's selection.
+            cboSize->lineEdit()->selectAll();
+        }
     });
+}
+
+// Tab and Shift+Tab in the open list close it and move on, as in a box whose list is
+// closed. Like Escape they choose nothing: the list highlights its first entry when
+// the text is none of them, and passing through the box must not change the size.
+bool frmMain::leaveSizeListByTab(QKeyEvent *event)
+{
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    const bool backward = event->key() == Qt::Key_Backtab
+                          || (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    if (!forward && !backward)
+        return false;
+    cboSize->hidePopup();
+    focusNextPrevChild(forward);
+    return true;
 }
 
 void frmMain::sizeBoxFocusLost()
@@ -450,14 +484,14 @@ void frmMain::sizeBoxFocusLost()
     if (chkDefault->isChecked()) {
         const WholeNumberOrError size = WholeNumberOf(cboSize->currentText());
         if (size.error) {
-            ShowError(*size.error);
+            ShowError(this, *size.error);
             return;
         }
         writeOptionNumber(SettingsValue::SizeInKB, size.number);
     }
     const ClampedSize clamped = ClampedSizeText(cboSize->currentText());
     if (clamped.error) {
-        ShowError(*clamped.error);
+        ShowError(this, *clamped.error);
         return;
     }
     if (clamped.text != cboSize->currentText())
@@ -485,7 +519,7 @@ void frmMain::defaultSizeClicked()
 {
     const WholeNumberOrError size = WholeNumberOf(cboSize->currentText());
     if (size.error)
-        ShowError(*size.error); // the size is not stored, the check box state still is
+        ShowError(this, *size.error); // the size is not stored, the check box state still is
     else
         writeOptionNumber(SettingsValue::SizeInKB, size.number);
     writeOptionNumber(SettingsValue::DefaultSizeChecked, chkDefault->isChecked() ? 1 : 0);
@@ -511,7 +545,7 @@ void frmMain::showCompletionMessage()
 {
     labelInfo->clear();
     txtStatus->clear();
-    lblMeldung->setText(CompletionMessage(QTime::currentTime(), gLanguage));
+    lblMeldung->setText(CompletionMessage(QTime::currentTime(), CurrentLanguage()));
     widenToFit(lblMeldung);
     lblMeldung->show();
     txtStatus->hide();
@@ -520,13 +554,121 @@ void frmMain::showCompletionMessage()
 
 void frmMain::exitStoringPosition()
 {
-    const QPoint corner = frameGeometry().topLeft();
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, pixelsToTwips(corner.y()));
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, pixelsToTwips(corner.x()));
+    const QPoint position = WindowPositionTwips(*this);
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, position.y());
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, position.x());
     EndProgram();
 }
 
 void frmMain::runSplitJob()
 {
-    SplitJob(*this).run();
+    SplitJob(*this, CurrentLanguage()).run(cboSize->currentText(), Check1->isChecked());
+}
+
+QWidget *frmMain::dialogParent()
+{
+    return this;
+}
+
+void frmMain::focusSizeBox()
+{
+    // The box may have the focus already (a message box took the window's activation
+    // only); it selects its text and opens its list all the same.
+    if (cboSize->hasFocus())
+        sizeBoxFocusReceived(Qt::OtherFocusReason);
+    else
+        cboSize->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::hideCompletionMessage()
+{
+    lblMeldung->hide();
+}
+
+void frmMain::showBusyLook()
+{
+    // The new split's status would be wiped by the last one's completion message.
+    Timer2->stop();
+    txtStatus->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    txtTime->setEnabled(false);
+}
+
+void frmMain::showStepCaption(const QString &caption)
+{
+    labelInfo->setText(caption);
+}
+
+void frmMain::Log(const QString &text)
+{
+    txtStatus->moveCursor(QTextCursor::End);
+    txtStatus->insertPlainText(text + QStringLiteral("\n\n"));
+    txtStatus->ensureCursorVisible();
+}
+
+// Shows the new step at once. Pending paint and timer events are handled too, so the
+// desktop does not take the window for hung; clicks and keys wait until the job ends.
+void frmMain::showProgress(qint64 done, qint64 total)
+{
+    pgb1->show();
+    pgb1->setLongRange(0, total);
+    pgb1->setLongValue(done);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmMain::showIdleLook()
+{
+    pgb1->hide();
+    QApplication::restoreOverrideCursor();
+    repaint();
+    txtTime->setEnabled(true);
+}
+
+void frmMain::scheduleCompletionMessage()
+{
+    Timer2->start();
+}
+
+void frmMain::openTargetDriveInfo()
+{
+    StoreMainWindowPosition();
+    const QString splitFolder =
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), splitFolder));
+}
+
+void frmMain::openOptions()
+{
+    StoreMainWindowPosition();
+    showSecondaryWindow(new frmOptionen(this, publishedPositionTwips()));
+}
+
+void frmMain::openLogViewer()
+{
+    StoreMainWindowPosition();
+    auto *viewer = new frmLogFile(this, publishedPositionTwips(), LogFilePathIn(StoredLogFolder()));
+    connect(viewer, &frmLogFile::previewRequested, this, &frmMain::openPrintPreview);
+    showSecondaryWindow(viewer);
+}
+
+void frmMain::openPrintPreview(const QString &logFile)
+{
+    StoreMainWindowPosition();
+    // Laying out a long log takes a moment.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    showSecondaryWindow(new frmPrint(this, publishedPositionTwips(), widthTwips(), logFile));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmMain::openAbout()
+{
+    StoreMainWindowPosition();
+    showSecondaryWindow(new frmAbout(this, publishedPositionTwips()));
+}
+
+void frmMain::showSecondaryWindow(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
 }

@@ -5,10 +5,14 @@
 // ends through the Exit button (which stores the window's position) or the Exit menu entry.
 #pragma once
 
-#include "partora/windows/languageaware.h"
+#include "partora/services/language.h"
+#include "partora/windows/splitjobview.h"
+#include "platform/runtimeerror.h"
 
 #include <QMainWindow>
-#include <QPointer>
+
+#include <chrono>
+#include <optional>
 
 class ElidedLabel;
 class HoverButton;
@@ -23,7 +27,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
-class frmMain : public QMainWindow, public LanguageAware
+class frmMain : public QMainWindow, private SplitJobView
 {
     Q_OBJECT
 
@@ -31,44 +35,69 @@ public:
     // Runs both start-up steps: settings, then the loaded window. A second instance of
     // the program is told so and ends here.
     explicit frmMain(QWidget *parent = nullptr);
-    ~frmMain() override;
 
-    // The program's main window, or nullptr before it exists.
-    static frmMain *instance();
+    // For the secondary windows, which open with their top-left corner on this window's:
+    // publishes the window's current corner (they call this as they load, because moving
+    // the window does not publish it), and the corner published last, in twips.
+    void StoreMainWindowPosition();
+    QPoint publishedPositionTwips() const { return m_publishedPosition; }
+    // The window's width in twips, which the print preview takes over; both windows have
+    // the same frame, so the same width inside it makes them equally wide.
+    int widthTwips() const;
 
-    // Appends a message and an empty line to the status box.
-    void Log(const QString &text);
-
-    std::optional<RuntimeError> applyLanguage() override;
-
-    // Publishes the window's top-left corner, in twips, for the secondary windows.
-    void storePosition();
-    // The corner published last, in twips.
-    QPoint publishedPositionTwips() const;
+    // How long "Fertig!" and the status box stay after a split before the completion
+    // message replaces them; 3 seconds unless changed. A message already due then comes
+    // after the new delay, counted from the change.
+    std::chrono::milliseconds completionDelay() const;
+    void setCompletionDelay(std::chrono::milliseconds delay);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SplitJob;
-
     void readSettings();
-    void load();
+    void load(Language language);
     void createControls();
     void createMenus();
+    // Sets the captions of the current language, in their fixed order; stops at the
+    // first text the string table lacks.
+    [[nodiscard]] std::optional<RuntimeError> retranslate();
+    void fitCaptions();
     void setCheckBoxFromSetting(QCheckBox *box, qint32 stored);
     void fillSizePresets();
-    void fitCaptions();
 
-    void sizeBoxFocusReceived();
+    void sizeBoxFocusReceived(Qt::FocusReason reason);
     void sizeBoxFocusLost();
     void sizeBoxKeyReleased();
+    void selectAndOpenSizeList();
+    bool leaveSizeListByTab(QKeyEvent *event);
     void defaultSizeClicked();
     void deletePiecesClicked();
     void showClock();
     void showCompletionMessage();
     void exitStoringPosition();
     void runSplitJob();
+
+    // the split job's view
+    QWidget *dialogParent() override;
+    void focusSizeBox() override;
+    void hideCompletionMessage() override;
+    void showBusyLook() override;
+    void showStepCaption(const QString &caption) override;
+    void Log(const QString &text) override;
+    void showProgress(qint64 done, qint64 total) override;
+    void showIdleLook() override;
+    void scheduleCompletionMessage() override;
+
+    // The secondary windows, each created afresh, modal to this window, on its corner.
+    void openTargetDriveInfo();
+    void openOptions();
+    void openLogViewer();
+    void openPrintPreview(const QString &logFile);
+    void openAbout();
+    // Shows window, made with this window's corner just published.
+    void showSecondaryWindow(QWidget *window);
 
     // controls, named as the window's design names them
     QGroupBox *fraMain = nullptr;
@@ -77,21 +106,17 @@ private:
     QCheckBox *chkDefault = nullptr;
     HoverButton *cmdTargetInfo = nullptr;
     HoverButton *cmdStart = nullptr;
-    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check1 = nullptr; // delete the pieces after joining
     QLabel *imgTrash = nullptr;
     HoverButton *cmdHelp = nullptr;
     QPlainTextEdit *txtStatus = nullptr;
     QLabel *lblMeldung = nullptr;
     ElidedLabel *labelInfo = nullptr;
-    LongProgressBar *pgb1 = nullptr;
+    LongProgressBar *pgb1 = nullptr; // the split job's progress
     HoverButton *cmdExit = nullptr;
     QLineEdit *txtTime = nullptr;
-    QLineEdit *txtSizeKB = nullptr;
-    QLineEdit *txtWinLeft = nullptr;
-    QLineEdit *txtWinTop = nullptr;
-    QLabel *lblURL = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
+    QTimer *Timer1 = nullptr; // the clock, every 500 ms
+    QTimer *Timer2 = nullptr; // one shot: the completion message after a split
 
     QMenu *mnuFile = nullptr;
     QAction *mnuExit = nullptr;
@@ -105,5 +130,7 @@ private:
     QAction *mnuAbout = nullptr;
     QAction *mnuWebsite = nullptr;
 
-    QString m_lastCompletion; // the size box's text before its last completion
+    QPoint m_publishedPosition;    // in twips
+    QString m_lastCompletion;      // the size box's text before its last completion
+    bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
 };

@@ -2,10 +2,11 @@
 #include "partora/windows/helpwindow.h"
 
 #include "partora/services/helpfiles.h"
-#include "partora/services/language.h"
 #include "partora/services/languagetable.h"
+#include "partora/windows/currentlanguage.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -69,8 +70,6 @@ HelpWindow::HelpWindow(const QString &helpFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const bool german = gLanguage == Language::German;
-    setWindowTitle(german ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
     resize(760, 520);
 
     m_engine = new QHelpEngine(collectionFileFor(helpFile), this);
@@ -85,14 +84,14 @@ HelpWindow::HelpWindow(const QString &helpFile)
 
     auto *splitter = new QSplitter(this);
     m_tabs = new QTabWidget(splitter);
-    m_tabs->addTab(m_engine->contentWidget(), LanguageText(gLanguage, Text::Contents).value_or(QString()));
+    m_tabs->addTab(m_engine->contentWidget(), QString());
     auto *indexPage = new QWidget;
     auto *indexLayout = new QVBoxLayout(indexPage);
     m_indexFilter = new QLineEdit(indexPage);
     m_indexFilter->setClearButtonEnabled(true);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(indexPage, LanguageText(gLanguage, Text::Index).value_or(QString()));
+    m_tabs->addTab(indexPage, QString());
     m_page = new HelpBrowser(m_engine, splitter);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 540});
@@ -114,10 +113,28 @@ HelpWindow::HelpWindow(const QString &helpFile)
             [this](const QString &text) { m_engine->indexWidget()->filterIndices(text); });
     connect(m_indexFilter, &QLineEdit::returnPressed, m_engine->indexWidget(), &QHelpIndexWidget::activateCurrentItem);
 
+    retranslate();
+
     // The first page of the contents, so the window never opens empty.
     const QUrl start(QStringLiteral("qthelp://%1/doc/index.html").arg(nameSpace));
     if (!m_engine->fileData(start).isEmpty())
         showPage(start);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+// The window's own captions; the pages stay in the language of its help file.
+void HelpWindow::retranslate()
+{
+    const Language language = CurrentLanguage();
+    setWindowTitle(language == Language::German ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
+    m_tabs->setTabText(0, LanguageText(language, Text::Contents).value_or(QString()));
+    m_tabs->setTabText(1, LanguageText(language, Text::Index).value_or(QString()));
 }
 
 void HelpWindow::showContents()
@@ -163,15 +180,15 @@ void HelpWindow::present()
 
 void ShowHelpTopics()
 {
-    HelpWindow::forHelpFile(HelpFilePath())->showContents();
+    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showContents();
 }
 
 void ShowHelpIndex()
 {
-    HelpWindow::forHelpFile(HelpFilePath())->showIndex();
+    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showIndex();
 }
 
 void ShowHelpContext(int contextNumber)
 {
-    HelpWindow::forHelpFile(HelpFilePath())->showTopic(contextNumber);
+    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showTopic(contextNumber);
 }

@@ -1,6 +1,6 @@
 // The help window: the help file of the current language with its contents and index
-// beside the page shown. One window serves the program; it follows a change of language
-// the next time it is asked for.
+// beside the page shown. One window serves the program; its captions follow a change of
+// language at once, its pages the next time it is asked for.
 #pragma once
 
 #include <QString>
@@ -27,8 +27,12 @@ public:
     QString currentPageTitle() const;
     QString helpFile() const { return m_helpFile; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     explicit HelpWindow(const QString &helpFile);
+    void retranslate();
     void showPage(const QUrl &page);
     void present();
 

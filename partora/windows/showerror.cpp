@@ -4,14 +4,12 @@
 #include "partora/services/errortext.h"
 #include "partora/services/logfile.h"
 #include "partora/services/productinfo.h"
-#include "partora/windows/frmmain.h"
 #include "platform/dialogservice.h"
 
-void ShowError(const RuntimeError &error)
+void ShowError(QWidget *parent, const RuntimeError &error)
 {
     if (error.number <= 0)
         return;
-    Dialogs().showMessage(frmMain::instance(),
-                          {DialogService::Icon::Critical, ProductName(), ErrorMessageText(error)});
+    Dialogs().showMessage(parent, {DialogService::Icon::Critical, ProductName(), ErrorMessageText(error)});
     WriteLogLine(ErrorLogLine(error));
 }

@@ -1,7 +1,6 @@
 // The split job, step by step, and how it shows the writer's reports.
 #include "partora/windows/splitjob.h"
 
-#include "partora/services/language.h"
 #include "partora/services/logfile.h"
 #include "partora/services/productinfo.h"
 #include "partora/services/registry.h"
@@ -10,23 +9,13 @@
 #include "partora/split/sizerules.h"
 #include "partora/split/splitsafety.h"
 #include "partora/split/splittexts.h"
-#include "partora/widgets/elidedlabel.h"
-#include "partora/widgets/longprogressbar.h"
-#include "partora/windows/frmmain.h"
 #include "partora/windows/showerror.h"
+#include "partora/windows/splitjobview.h"
 #include "platform/dialogservice.h"
 #include "platform/rounding.h"
 #include "platform/volumeinfo.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -40,16 +29,16 @@ QString splitFolder()
 
 } // namespace
 
-SplitJob::SplitJob(frmMain &window)
-    : m_window(window)
+SplitJob::SplitJob(SplitJobView &view, Language language)
+    : m_view(view)
+    , m_language(language)
 {
 }
 
-void SplitJob::run()
+void SplitJob::run(const QString &sizeText, bool deletePieces)
 {
-    m_window.lblMeldung->hide();
-    // A completion message still pending from the last job would wipe this job's status.
-    m_window.Timer2->stop();
+    m_sizeText = sizeText;
+    m_view.hideCompletionMessage();
 
     const double pieceSize = roundHalfEven(PieceSizeBytes());
     if (pieceSize < 1)
@@ -60,64 +49,63 @@ void SplitJob::run()
     m_sourcePath = *source;
     const QFileInfo sourceInfo(m_sourcePath);
     if (!sourceInfo.isFile()) {
-        ShowError(RuntimeError::withNumber(RuntimeError::FileNotFound, m_sourcePath));
+        ShowError(m_view.dialogParent(), RuntimeError::withNumber(RuntimeError::FileNotFound, m_sourcePath));
         return;
     }
     m_sourceLength = sourceInfo.size();
     if (m_sourceLength < pieceSize) {
-        Dialogs().showMessage(&m_window, {DialogService::Icon::Information, ProductName(),
-                                          SourceTooSmallMessage(gLanguage)});
+        Dialogs().showMessage(m_view.dialogParent(), {DialogService::Icon::Information, ProductName(),
+                                                      SourceTooSmallMessage(m_language)});
         return;
     }
-    const NumberOrError sizeInKB = NumberOf(m_window.cboSize->currentText());
+    const NumberOrError sizeInKB = NumberOf(m_sizeText);
     if (sizeInKB.error) {
-        ShowError(*sizeInKB.error);
+        ShowError(m_view.dialogParent(), *sizeInKB.error);
         return;
     }
     if (!CheckFreeSpace())
         return;
     if (!CheckMinimumSplitSize()) {
-        m_window.cboSize->setFocus(Qt::OtherFocusReason);
+        m_view.focusSizeBox();
         return;
     }
 
-    m_window.txtStatus->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_view.showBusyLook();
     logBoth(SourceLine(m_sourcePath, m_sourceLength));
-    m_window.txtTime->setEnabled(false);
 
     const auto error = WritePiecesAndScript(m_sourcePath, m_sourceLength, static_cast<qint64>(pieceSize),
-                                            m_window.Check1->isChecked(), gLanguage, *this);
+                                            deletePieces, m_language, *this);
     if (error) {
-        returnToIdleLook();
+        // The window looks idle again; the status box keeps the lines that tell how far
+        // the job got.
+        m_view.showStepCaption(QString());
+        m_view.showIdleLook();
         if (error->number == RuntimeError::DiskFull) {
-            Dialogs().showMessage(&m_window, {DialogService::Icon::Critical, ProgramTitle, DiskFullMessage(gLanguage)});
+            Dialogs().showMessage(m_view.dialogParent(),
+                                  {DialogService::Icon::Critical, ProgramTitle, DiskFullMessage(m_language)});
         } else if (IsSplitRefusal(*error)) {
             // Nothing was written; the writer's text already says why, in the current language.
             WriteLogLine(error->description);
-            Dialogs().showMessage(&m_window, {DialogService::Icon::Critical, ProductName(), error->description});
+            Dialogs().showMessage(m_view.dialogParent(), {DialogService::Icon::Critical, ProductName(), error->description});
         } else {
-            ShowError(*error);
+            ShowError(m_view.dialogParent(), *error);
         }
         return;
     }
 
-    logBoth(SplitFinishedLine(gLanguage));
+    logBoth(SplitFinishedLine(m_language));
     RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, m_sourcePath);
-    m_window.labelInfo->setText(FinishedCaption());
-    m_window.pgb1->hide();
-    QApplication::restoreOverrideCursor();
-    m_window.repaint();
-    m_window.txtTime->setEnabled(true);
-    m_window.Timer2->start(3000);
+    m_view.showStepCaption(FinishedCaption());
+    m_view.showIdleLook();
+    m_view.scheduleCompletionMessage();
 }
 
 double SplitJob::PieceSizeBytes()
 {
-    const double bytes = PieceSizeBytesFor(m_window.txtSizeKB->text());
+    const double bytes = PieceSizeBytesFor(m_sizeText);
     if (bytes <= 0) {
-        Dialogs().showMessage(&m_window, {DialogService::Icon::None, ProgramTitle, InvalidSizeMessage()});
-        m_window.cboSize->setFocus(Qt::OtherFocusReason);
+        Dialogs().showMessage(m_view.dialogParent(), {DialogService::Icon::None, ProgramTitle, InvalidSizeMessage()});
+        m_view.focusSizeBox();
         return 0;
     }
     return bytes;
@@ -131,78 +119,56 @@ std::optional<QString> SplitJob::SelectSourceFile()
     request.initialFile =
         RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString());
     request.fileMustExist = true;
-    return Dialogs().openFile(&m_window, request);
+    return Dialogs().openFile(m_view.dialogParent(), request);
 }
 
 bool SplitJob::CheckFreeSpace()
 {
     const VolumeInfo volume = VolumeOf(splitFolder());
     const FreeSpaceCheck check = CheckFreeSpaceFor(volume.drive, volume.totalBytes, volume.availableBytes,
-                                                   m_sourcePath, m_sourceLength, gLanguage);
+                                                   m_sourcePath, m_sourceLength, m_language);
     if (check.enough)
         return true;
     WriteLogLine(check.logLine);
-    Dialogs().showMessage(&m_window, {DialogService::Icon::Critical, ProductName(), check.message});
+    Dialogs().showMessage(m_view.dialogParent(), {DialogService::Icon::Critical, ProductName(), check.message});
     return false;
 }
 
 bool SplitJob::CheckMinimumSplitSize()
 {
-    const WholeNumberOrError sizeInKB = WholeNumberOf(m_window.cboSize->currentText());
+    const WholeNumberOrError sizeInKB = WholeNumberOf(m_sizeText);
     if (sizeInKB.error) {
-        ShowError(*sizeInKB.error);
+        ShowError(m_view.dialogParent(), *sizeInKB.error);
         return false;
     }
     const PieceLimitCheck check = CheckPieceLimit(m_sourceLength, sizeInKB.number);
     if (check.accepted)
         return true;
     WriteLogLine(PieceLimitLogLine());
-    Dialogs().showMessage(&m_window,
+    Dialogs().showMessage(m_view.dialogParent(),
                           {DialogService::Icon::Critical, ProductName(), PieceLimitMessage(check.smallestSizeKB)});
     return false;
 }
 
 void SplitJob::pieceStarting(int, qint64 offset, const QString &pieceName)
 {
-    m_window.pgb1->show();
-    m_window.pgb1->setLongRange(0, m_sourceLength);
-    m_window.pgb1->setLongValue(offset);
-    m_window.labelInfo->setText(CopyingCaption(pieceName, gLanguage));
-    m_window.Log(CopyingStatusLine(pieceName, gLanguage));
-    redraw();
+    m_view.showStepCaption(CopyingCaption(pieceName, m_language));
+    m_view.Log(CopyingStatusLine(pieceName, m_language));
+    m_view.showProgress(offset, m_sourceLength);
 }
 
 void SplitJob::pieceReplaced(const QString &pieceName)
 {
-    logBoth(PieceReplacedLine(pieceName, gLanguage));
+    logBoth(PieceReplacedLine(pieceName, m_language));
 }
 
 void SplitJob::pieceWritten(const QString &pieceName)
 {
-    logBoth(PieceWrittenLine(pieceName, gLanguage));
+    logBoth(PieceWrittenLine(pieceName, m_language));
 }
 
 void SplitJob::logBoth(const QString &text)
 {
     WriteLogLine(text);
-    m_window.Log(text);
-}
-
-// After a failed write: the window looks idle again, and the status box keeps the
-// lines that tell how far the job got.
-void SplitJob::returnToIdleLook()
-{
-    QApplication::restoreOverrideCursor();
-    m_window.pgb1->hide();
-    m_window.labelInfo->clear();
-    m_window.txtTime->setEnabled(true);
-    m_window.repaint();
-}
-
-// Shows the new step at once. Pending paint and timer events are handled too, so the
-// desktop does not take the window for hung; clicks and keys wait until the job ends.
-void SplitJob::redraw()
-{
-    m_window.repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_view.Log(text);
 }

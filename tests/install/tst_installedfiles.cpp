@@ -119,10 +119,9 @@ void TestInstalledFiles::programFindsTheGradientLabel()
     QVERIFY(host.libraryPath(identifier).startsWith(programFolder()));
 
     QWidget form;
-    RuntimeError error;
-    QWidget *label = host.createControl(identifier, &form, nullptr, &error);
-    QVERIFY2(label, qPrintable(error.description));
-    QVERIFY(QString::fromLatin1(label->metaObject()->className()).endsWith(QStringLiteral("Lumiframe")));
+    const ControlOrError created = host.createControl(identifier, &form);
+    QVERIFY2(!created.error, created.error ? qPrintable(created.error->description) : "");
+    QCOMPARE(created.control->metaObject()->className(), "Lumivane::Lumiframe");
 }
 
 void TestInstalledFiles::desktopMetadataValidates_data()

@@ -1,10 +1,11 @@
-// Reading numbers from texts and writing amounts: TextValue, ScaleBetrag, FormatBetrag,
-// NumText and ZeroPad.
+// Reading amounts from texts and writing them: ScaleBetrag, FormatBetrag, NumText and
+// ZeroPad. The number at the start of a text is tested in tests/platform.
 #include "kestin/control/amounts.h"
 #include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
 
 #include <QTest>
+
+using namespace Kestin;
 
 using OptionalUnits = std::optional<qint64>;
 Q_DECLARE_METATYPE(OptionalUnits)
@@ -14,8 +15,6 @@ class TestAmounts : public QObject
     Q_OBJECT
 
 private slots:
-    void textValue_data();
-    void textValue();
     void scaleBetrag_data();
     void scaleBetrag();
     void formatBetragOfText_data();
@@ -23,31 +22,6 @@ private slots:
     void formatBetragOfUnits();
     void numText();
 };
-
-void TestAmounts::textValue_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::newRow("decimal point") << "12.5" << 12.5;
-    QTest::newRow("blanks, tabs, line feeds anywhere") << " 1\t2 .\n5 " << 12.5;
-    QTest::newRow("comma ends the number") << "12,5" << 12.0;
-    QTest::newRow("exponent E") << "-3e2" << -300.0;
-    QTest::newRow("exponent D") << "1D3" << 1000.0;
-    QTest::newRow("negative exponent") << "25E-1" << 2.5;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("stops at letters") << "7 kg" << 7.0;
-    QTest::newRow("fraction without whole part") << "+.5" << 0.5;
-    QTest::newRow("second point ends") << "1.5.2" << 1.5;
-    QTest::newRow("sign only") << "-" << 0.0;
-}
-
-void TestAmounts::textValue()
-{
-    QFETCH(QString, text);
-    QFETCH(double, value);
-    QCOMPARE(TextValue(text), value);
-}
 
 void TestAmounts::scaleBetrag_data()
 {

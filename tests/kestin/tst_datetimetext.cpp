@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Kestin;
+
 class TestDateTimeText : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,14 @@ void TestDateTimeText::normDatum_data()
     QTest::newRow("too short without dots") << "01059" << false << "01059";
     QTest::newRow("year beyond 16 bits") << "1.5.70000" << false << "1.5.70000";
     QTest::newRow("short date completed without day") << "..2001" << false << "..2001";
+    // A year with a minus is no date of the field's calendar: completing it like a short
+    // year would give a negative year, and another one each time it is normalised.
+    QTest::newRow("negative year without dots") << "5,3 -5155" << false << "5,3 -5155";
+    QTest::newRow("negative year") << "05.03.-3155" << false << "05.03.-3155";
+    QTest::newRow("small negative year") << "1.1.-1" << false << "1.1.-1";
+    QTest::newRow("minus zero is zero") << "1.1.-0" << true << "01.01." + QString::number(century);
+    QTest::newRow("comma and minus as separators") << "5,3-5155" << true << "05.03.5155";
+    QTest::newRow("year 100 keeps three digits") << "1.5.1e2" << true << "01.05.100";
 }
 
 void TestDateTimeText::normDatum()
@@ -53,6 +63,11 @@ void TestDateTimeText::normDatum()
     QFETCH(QString, normal);
     QCOMPARE(NormDatum(text), valid);
     QCOMPARE(text, normal);
+    // A normal form is a fixed point: normalising it again changes nothing.
+    if (valid && !normal.isEmpty()) {
+        QVERIFY(NormDatum(text));
+        QCOMPARE(text, normal);
+    }
 }
 
 void TestDateTimeText::normZeit_data()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Kestin;
+
 namespace {
 
 QString year()
@@ -82,7 +84,7 @@ void TestFormatRules::typedCharacters()
     QFETCH(bool, alwaysUpper);
     QFETCH(QString, accepted);
     const std::optional<char16_t> result = FilteredCharacter(
-        static_cast<Kestin::rsFormat>(format), typed[0].unicode(), decimals, alwaysUpper);
+        static_cast<rsFormat>(format), typed[0].unicode(), decimals, alwaysUpper);
     QCOMPARE(result ? QString(QChar(*result)) : QString(), accepted);
 }
 
@@ -120,7 +122,7 @@ void TestFormatRules::maxLength()
     QFETCH(int, format);
     QFETCH(int, wished);
     QFETCH(int, allowed);
-    QCOMPARE(ClampedMaxLength(static_cast<Kestin::rsFormat>(format), wished), allowed);
+    QCOMPARE(ClampedMaxLength(static_cast<rsFormat>(format), wished), allowed);
 }
 
 void TestFormatRules::newFormat_data()
@@ -159,8 +161,8 @@ void TestFormatRules::newFormat()
     QFETCH(int, to);
     QFETCH(int, min);
     QFETCH(QString, result);
-    QCOMPARE(TextForNewFormat(text, static_cast<Kestin::rsFormat>(from),
-                              static_cast<Kestin::rsFormat>(to), 2, min),
+    QCOMPARE(TextForNewFormat(text, static_cast<rsFormat>(from),
+                              static_cast<rsFormat>(to), 2, min),
              result);
 }
 
@@ -203,16 +205,16 @@ void TestFormatRules::leaving()
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(QString, result);
-    QCOMPARE(TextOnLeaving(static_cast<Kestin::rsFormat>(format), text, 2, min, max), result);
+    QCOMPARE(TextOnLeaving(static_cast<rsFormat>(format), text, 2, min, max), result);
 }
 
 void TestFormatRules::dateToCheck()
 {
-    QCOMPARE(DateToCheck(Kestin::rsDateShort, "  .  "), ".." + year());
-    QCOMPARE(DateToCheck(Kestin::rsDateShort, "1.5"), "1.5." + year());
-    QCOMPARE(DateToCheck(Kestin::rsDateShort, "0105"), "0105" + year());
-    QCOMPARE(DateToCheck(Kestin::rsDateShort, "  "), QString());
-    QCOMPARE(DateToCheck(Kestin::rsDate, " 1.5.01 "), QStringLiteral("1.5.01"));
+    QCOMPARE(DateToCheck(rsDateShort, "  .  "), ".." + year());
+    QCOMPARE(DateToCheck(rsDateShort, "1.5"), "1.5." + year());
+    QCOMPARE(DateToCheck(rsDateShort, "0105"), "0105" + year());
+    QCOMPARE(DateToCheck(rsDateShort, "  "), QString());
+    QCOMPARE(DateToCheck(rsDate, " 1.5.01 "), QStringLiteral("1.5.01"));
     QCOMPARE(LargestNumberOfLength(0), 0);
     QCOMPARE(LargestNumberOfLength(6), 999999);
 }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Kestin;
+
 class TestInputMask : public QObject
 {
     Q_OBJECT

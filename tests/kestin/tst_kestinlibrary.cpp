@@ -48,11 +48,10 @@ void TestKestinLibrary::init()
 std::unique_ptr<QWidget> TestKestinLibrary::create(const PropertyBag *bag)
 {
     const ControlHost host(UserStore(), {QFileInfo(LibraryPath).absolutePath()});
-    RuntimeError error;
-    std::unique_ptr<QWidget> control(host.createControl(Identifier, nullptr, bag, &error));
-    if (!control)
-        qWarning() << error.description;
-    return control;
+    const ControlOrError created = host.createControl(Identifier, nullptr, bag);
+    if (created.error)
+        qWarning() << created.error->description;
+    return std::unique_ptr<QWidget>(created.control);
 }
 
 void TestKestinLibrary::createdByIdentifier()
@@ -61,7 +60,7 @@ void TestKestinLibrary::createdByIdentifier()
     QCOMPARE(host.libraryPath(Identifier.toUpper()), LibraryPath);
     std::unique_ptr<QWidget> control = create();
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), "roTextBox");
+    QCOMPARE(control->metaObject()->className(), "Kestin::roTextBox");
     QVERIFY(qobject_cast<HostedControl *>(control.get()));
     // A host and a property page work by property name.
     QVERIFY(control->setProperty("Format", 1));
@@ -112,10 +111,10 @@ void TestKestinLibrary::saveAndLoadRoundTrip()
     PropertyBag bag;
     qobject_cast<HostedControl *>(placed.get())->writeProperties(bag);
     const auto reread = PropertyBag::fromJson(bag.toJson());
-    QVERIFY(reread);
-    QVERIFY(reread->contains(QStringLiteral("Währung")));
+    QVERIFY(!reread.error);
+    QVERIFY(reread.bag.contains(QStringLiteral("Währung")));
 
-    std::unique_ptr<QWidget> loaded = create(&*reread);
+    std::unique_ptr<QWidget> loaded = create(&reread.bag);
     QVERIFY(loaded);
     for (const auto &[name, value] : settings)
         QCOMPARE(loaded->property(name), placed->property(name));

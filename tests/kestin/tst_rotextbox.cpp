@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Kestin;
+
 namespace {
 
 // A small form with one roTextBox and a plain field to move the focus to.
@@ -59,6 +61,8 @@ class TestRoTextBox : public QObject
 
 private slots:
     void defaults();
+    void unchangedValueIsNoChange_data();
+    void unchangedValueIsNoChange();
     void typedCharacters_data();
     void typedCharacters();
     void composedTextIsFiltered();
@@ -88,7 +92,7 @@ void TestRoTextBox::defaults()
 {
     roTextBox box;
     QCOMPARE(box.Text(), QStringLiteral("Text1"));
-    QCOMPARE(box.Format(), Kestin::rsText);
+    QCOMPARE(box.Format(), rsText);
     QCOMPARE(box.Nachkomma(), 2);
     QCOMPARE(box.Max(), 32767);
     QCOMPARE(box.Waehrung(), QStringLiteral("DM"));
@@ -99,6 +103,85 @@ void TestRoTextBox::defaults()
     QVERIFY(!box.MultiLine());
     QCOMPARE(box.LinkTimeout(), 50);
     QCOMPARE(box.property("Format").toInt(), 0);
+}
+
+void TestRoTextBox::unchangedValueIsNoChange_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QPixmap picture(22, 19);
+    picture.fill(Qt::red);
+    const auto row = [](const char *property, const QVariant &value) {
+        QTest::newRow(property) << QByteArray(property) << value;
+    };
+    row("Text", QStringLiteral("Hallo"));
+    row("Format", int(rsCurrency));
+    row("Nachkomma", 9); // kept as 5
+    row("MaxLength", 7);
+    row("Min", -5);
+    row("Max", 0);
+    row("Mask", QStringLiteral("##"));
+    row("Alignment", int(rsZentriert));
+    row("MultiLine", true);
+    row("AutoSelect", false);
+    row("AlwaysUpper", true);
+    row("PopUpCalender", false);
+    row("PopUpCalculator", false);
+    row("PopUpFloskel", false);
+    row("FloskelFile", QStringLiteral("floskeln.txt"));
+    row("FloskelReplace", false);
+    row("Waehrung", QStringLiteral("EUR"));
+    row("EuroFaktor", QStringLiteral("1"));
+    row("ShowButton", true);
+    row("PictureUp", picture);
+    row("PictureDown", picture);
+    row("ToolTipButton", QStringLiteral("Kalender"));
+    row("HelpFile", QStringLiteral("hilfe.qch"));
+    row("Enabled", false);
+    row("BackColor", 0xFFu);
+    row("ForeColor", 0xFFu);
+    row("Font", QFont(QStringLiteral("Liberation Serif"), 13));
+    row("MousePointer", 2);
+    row("MouseIcon", picture);
+    row("Locked", true);
+    row("PasswordChar", QStringLiteral("**")); // kept as "*"
+    row("SelStart", 2);
+    row("SelLength", 3);
+    row("LinkTopic", QStringLiteral("Excel|Tabelle1"));
+    row("LinkItem", QStringLiteral("Z1S1"));
+    row("LinkMode", 1);
+    row("LinkTimeout", 60);
+    row("WhatsThisHelpID", 7);
+    row("OLEDragMode", 1);
+    row("OLEDropMode", 1);
+}
+
+void TestRoTextBox::unchangedValueIsNoChange()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    AnsweringDialogs messages;
+    QWidget form;
+    auto *box = new roTextBox(&form);
+    box->setSelStart(0); // so that a selection length can take effect
+    QStringList announced;
+    connect(box, &roTextBox::propertyChanged, box, [&](const QString &name) { announced << name; });
+    int changes = 0;
+    connect(box, &roTextBox::Change, box, [&] { ++changes; });
+
+    // The value a new control holds marks nothing.
+    QVERIFY(box->setProperty(property, box->property(property)));
+    QCOMPARE(announced, QStringList());
+
+    // Another value is announced once; giving it again changes nothing more.
+    QVERIFY(box->setProperty(property, value));
+    QVERIFY(!announced.isEmpty());
+    const QStringList once = announced;
+    const int changesOnce = changes;
+    QVERIFY(box->setProperty(property, value));
+    QCOMPARE(announced, once);
+    QCOMPARE(changes, changesOnce);
+    QCOMPARE(messages.messages.size(), 0);
 }
 
 void TestRoTextBox::typedCharacters_data()
@@ -125,7 +208,7 @@ void TestRoTextBox::typedCharacters()
     QFETCH(QString, text);
     QFETCH(int, keyPresses);
     Form form;
-    form.box->setFormat(static_cast<Kestin::rsFormat>(format));
+    form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(12);
     form.box->setNachkomma(decimals);
     form.box->setText(QString());
@@ -139,7 +222,7 @@ void TestRoTextBox::typedCharacters()
 void TestRoTextBox::composedTextIsFiltered()
 {
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("#?"));
     form.box->setText(QString());
     form.box->setSelStart(0);
@@ -148,7 +231,7 @@ void TestRoTextBox::composedTextIsFiltered()
     QApplication::sendEvent(form.editor(), &composed);
     QCOMPARE(form.box->Text(), QStringLiteral("1é"));
 
-    form.box->setFormat(Kestin::rsNumeric);
+    form.box->setFormat(rsNumeric);
     form.box->setText(QString());
     composed.setCommitString(QStringLiteral("4é2"));
     QApplication::sendEvent(form.editor(), &composed);
@@ -213,7 +296,7 @@ void TestRoTextBox::leavingTheField()
     QFETCH(QString, typed);
     QFETCH(QString, left);
     Form form;
-    form.box->setFormat(static_cast<Kestin::rsFormat>(format));
+    form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(12);
     form.box->setMin(min);
     form.box->setText(QString());
@@ -291,7 +374,7 @@ void TestRoTextBox::keyDownAndF1()
 void TestRoTextBox::maskTypedThrough()
 {
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setText(QString());
     form.box->setMask(QStringLiteral("##.##.####"));
     QCOMPARE(form.box->Text(), QStringLiteral("  .  .    "));
@@ -328,7 +411,7 @@ void TestRoTextBox::maskTypedThrough()
 void TestRoTextBox::maskBackspaceAndDelete()
 {
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("##.##"));
     form.box->setText(QStringLiteral("12.34"));
 
@@ -358,7 +441,7 @@ void TestRoTextBox::maskBackspaceAndDelete()
 void TestRoTextBox::maskCaretKeys()
 {
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("##.##"));
     form.box->setSelStart(1);
     form.key(Qt::Key_Right);
@@ -374,7 +457,7 @@ void TestRoTextBox::maskSetter()
 {
     AnsweringDialogs messages;
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setMaxLength(5);
     form.box->setMask(QStringLiteral("?\?-??"));
     QCOMPARE(form.box->MaxLength(), 5);
@@ -411,7 +494,7 @@ void TestRoTextBox::maskSetter()
 void TestRoTextBox::userFormatWithoutMask()
 {
     Form form;
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setText(QString());
     form.box->setAlwaysUpper(true);
     form.type(QStringLiteral("ab1"));
@@ -424,7 +507,7 @@ void TestRoTextBox::checkDateAndTime()
 {
     AnsweringDialogs messages;
     roTextBox box;
-    box.setFormat(Kestin::rsDateShort);
+    box.setFormat(rsDateShort);
     QCOMPARE(box.Text(), QStringLiteral("  .  "));
     QVERIFY(!box.CheckDate()); // the completed "..yyyy" has day 0
     QCOMPARE(messages.messages.size(), 1);
@@ -436,12 +519,12 @@ void TestRoTextBox::checkDateAndTime()
     QCOMPARE(box.CheckDate(), leapYear);
     QCOMPARE(box.Text(), QStringLiteral("29.2")); // checking changes nothing
 
-    box.setFormat(Kestin::rsDate);
+    box.setFormat(rsDate);
     box.setText(QStringLiteral("  .  .    "));
     QVERIFY(box.CheckDate());
 
     messages.messages.clear();
-    box.setFormat(Kestin::rsTime);
+    box.setFormat(rsTime);
     box.setText(QStringLiteral("1234"));
     QVERIFY(!box.CheckTime());
     box.setText(QStringLiteral("25:70"));
@@ -456,16 +539,16 @@ void TestRoTextBox::formatSetterAdjustsField()
     roTextBox box;
     QStringList announced;
     connect(&box, &roTextBox::propertyChanged, &box, [&](const QString &name) { announced << name; });
-    box.setAlignment(Kestin::rsZentriert);
-    box.setFormat(Kestin::rsCounter);
+    box.setAlignment(rsZentriert);
+    box.setFormat(rsCounter);
     QCOMPARE(box.Text(), QStringLiteral("0"));
-    QCOMPARE(box.Alignment(), Kestin::rsRechts);
+    QCOMPARE(box.Alignment(), rsRechts);
     QCOMPARE(box.MaxLength(), 1);
-    box.setAlignment(Kestin::rsLinks);
-    QCOMPARE(box.Alignment(), Kestin::rsRechts);
+    box.setAlignment(rsLinks);
+    QCOMPARE(box.Alignment(), rsRechts);
 
-    box.setFormat(Kestin::rsDate);
-    QCOMPARE(box.Alignment(), Kestin::rsLinks);
+    box.setFormat(rsDate);
+    QCOMPARE(box.Alignment(), rsLinks);
     QCOMPARE(box.MaxLength(), 10);
     box.setMaxLength(20);
     QCOMPARE(box.MaxLength(), 10);
@@ -473,7 +556,7 @@ void TestRoTextBox::formatSetterAdjustsField()
     QVERIFY(announced.contains(QStringLiteral("Alignment")));
 
     QVERIFY(box.setProperty("Format", 42)); // names no format: ignored
-    QCOMPARE(box.Format(), Kestin::rsDate);
+    QCOMPARE(box.Format(), rsDate);
 
     box.setNachkomma(9);
     QCOMPARE(box.Nachkomma(), 5);
@@ -484,7 +567,7 @@ void TestRoTextBox::formatSetterAdjustsField()
 void TestRoTextBox::minAndMaxSetters()
 {
     roTextBox box;
-    box.setFormat(Kestin::rsCounter);
+    box.setFormat(rsCounter);
     box.setMaxLength(2); // the largest number the field can hold is 99
     QStringList announced;
     connect(&box, &roTextBox::propertyChanged, &box, [&](const QString &name) { announced << name; });
@@ -510,7 +593,7 @@ void TestRoTextBox::layoutMinimumSizes()
     QCOMPARE(box->txBase()->geometry(), QRect(3, 3, 45, 14));
 
     // A visible button widens the minimum by its width less 2 pixels.
-    box->setFormat(Kestin::rsDate);
+    box->setFormat(rsDate);
     box->setShowButton(true);
     box->resize(5, 30);
     QCOMPARE(box->size(), QSize(27, 30));
@@ -527,10 +610,10 @@ void TestRoTextBox::layoutMinimumSizes()
     box->setPictureUp(own);
     box->setPictureDown(own);
     QCOMPARE(qobject_cast<QLabel *>(button)->pixmap().toImage(), own.toImage());
-    box->setFormat(Kestin::rsTime);
+    box->setFormat(rsTime);
     QVERIFY(!button->isVisible());
     box->setShowButton(false);
-    box->setFormat(Kestin::rsCounter);
+    box->setFormat(rsCounter);
     QVERIFY(button->isVisible());
     QCOMPARE(button->width(), 16);
     QVERIFY(qobject_cast<QLabel *>(button)->pixmap().toImage() != own.toImage());
@@ -576,13 +659,13 @@ void TestRoTextBox::lockedPasswordAndPaste()
     form.box->setAlwaysUpper(true);
     form.type(QStringLiteral("x"));
     QCOMPARE(form.box->Text(), QStringLiteral("geheim"));
-    form.box->setFormat(Kestin::rsUser);
+    form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("&&&&&&"));
     form.box->setSelStart(0);
     form.type(QStringLiteral("x"));
     form.key(Qt::Key_Delete);
     QCOMPARE(form.box->Text(), QStringLiteral("geheim"));
-    form.box->setFormat(Kestin::rsText);
+    form.box->setFormat(rsText);
     form.box->setAlwaysUpper(false);
     form.box->setLocked(false);
 

@@ -4,7 +4,7 @@
 #include "lumivane/apistuff.h"
 #include "lumivane/lumiframe.h"
 #include "platform/twips.h"
-#include "tests/lumivane/modaldialogs.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -13,18 +13,7 @@
 #include <QTextBrowser>
 #include <QTest>
 
-namespace {
-
-QWidget *visibleTopLevel(const char *className)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), className) == 0)
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
+using namespace Lumivane;
 
 class TestAboutDialog : public QObject
 {
@@ -123,7 +112,7 @@ void TestAboutDialog::helpOpensTheTopic()
     AboutDialog dialog;
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp")), Qt::LeftButton);
-    auto *help = qobject_cast<QTextBrowser *>(visibleTopLevel("HelpTopicWindow"));
+    auto *help = qobject_cast<QTextBrowser *>(visibleTopLevel("Lumivane::HelpTopicWindow"));
     QVERIFY(help);
     QCOMPARE(help->source().fileName(), QStringLiteral("Lumiframe.html"));
     QCOMPARE(help->windowTitle(), QStringLiteral("Lumiframe"));
@@ -146,12 +135,12 @@ void TestAboutDialog::showAboutBoxIsModal()
     Lumiframe label(&form);
     form.show();
     bool seen = false;
-    answerNextDialog("AboutDialog", "cmdOk", [&](QWidget *dialog) {
+    answerNextDialog("Lumivane::AboutDialog", "cmdOk", [&](QWidget *dialog) {
         seen = dialog->isModal() && dialog->windowTitle() == QStringLiteral("About...");
     });
     label.ShowAboutBox(); // returns when Ok has been clicked
     QVERIFY(seen);
-    QVERIFY(!visibleTopLevel("AboutDialog"));
+    QVERIFY(!visibleTopLevel("Lumivane::AboutDialog"));
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+using namespace Lumivane;
+
 namespace {
 
 constexpr qint32 White = 0xFFFFFF;

@@ -1,9 +1,11 @@
 // The gradient label as a widget: its values when newly placed or loaded, what each
 // property write marks and redraws, saving and loading through a property bag, where
-// the caption lands on the image, AutoSize, the border, and clicks on the link.
+// the caption lands on the image, the image's device pixels, AutoSize, the border, and
+// clicks on the link.
 #include "lumivane/gradientpainting.h"
 #include "lumivane/lumiframe.h"
 #include "platform/propertybag.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+using namespace Lumivane;
 
 namespace {
 
@@ -40,6 +44,15 @@ void show(QWidget &form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+// What the window system delivers for a double-click, up to its last release.
+void doubleClickUpToLastRelease(QWidget &widget)
+{
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseRelease(&widget, Qt::LeftButton);
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseDClick(&widget, Qt::LeftButton);
 }
 
 QFont distinctiveFont()
@@ -80,6 +93,7 @@ private slots:
     void captionPlacement_data();
     void captionPlacement();
     void verticalCaptionRunsUpTheLeftEdge();
+    void drawnInDevicePixels();
     void autoSize_data();
     void autoSize();
     void autoSizeHeldBackBySizeLimits_data();
@@ -89,6 +103,8 @@ private slots:
     void borderWithoutRedraw();
     void clickOpensTheLinkOnce();
     void doubleClickAddsDblClick();
+    void clickAfterDoubleClickEndedElsewhere_data();
+    void clickAfterDoubleClickEndedElsewhere();
     void clickWithoutLinkOpensNothing();
 };
 
@@ -172,6 +188,11 @@ void TestLumiframe::writesMarkAndRedrawInOrder()
     QCOMPARE(after != before, redraws);
     if (redraws)
         QCOMPARE(keysWhenMarked.first() == before, marksFirst);
+
+    // The value the label already has neither marks the form nor redraws.
+    QVERIFY(label.setProperty(property, value));
+    QCOMPARE(marked.size(), 1);
+    QCOMPARE(label.surfaceImage().cacheKey(), after);
 }
 
 void TestLumiframe::outOfRangeValuesAreKept()
@@ -215,11 +236,11 @@ void TestLumiframe::saveAndLoadEveryProperty()
     original.writeProperties(bag);
     QCOMPARE(bag.names(), (QStringList{"StartColor", "EndColor", "Direction", "Font", "AutoSize", "Caption",
                                        "HAlignment", "VAlignment", "Escapement", "ForeColor", "BorderStyle", "URL"}));
-    const auto reloaded = PropertyBag::fromJson(bag.toJson());
-    QVERIFY(reloaded);
+    const PropertyBagOrError reloaded = PropertyBag::fromJson(bag.toJson());
+    QVERIFY(!reloaded.error);
 
     Lumiframe loaded(&form);
-    loaded.readProperties(*reloaded);
+    loaded.readProperties(reloaded.bag);
     for (const char *name : {"Caption", "URL", "StartColor", "EndColor", "Direction", "Escapement", "HAlignment",
                              "VAlignment", "AutoSize", "ForeColor", "BorderStyle"})
         QCOMPARE(loaded.property(name), original.property(name));
@@ -335,6 +356,42 @@ void TestLumiframe::verticalCaptionRunsUpTheLeftEdge()
     QVERIFY2(ink.left() >= 0 && ink.right() <= 16 && ink.bottom() <= 300 && ink.bottom() >= 300 - 4
                  && ink.top() >= 300 - width - 1,
              qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+void TestLumiframe::drawnInDevicePixels()
+{
+    // Run once as it is and once on a screen scaled by QT_SCALE_FACTOR (see CMakeLists.txt).
+    Lumiframe label;
+    label.resize(200, 60);
+    makeFlat(label);
+    label.setCaption(QStringLiteral("HHHH"));
+    const qreal ratio = label.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const QImage &image = label.surfaceImage();
+    QCOMPARE(image.size(), QSize(200, 60) * ratio);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+
+    // The caption drawn by the painting steps on an image of layout pixels.
+    QImage layout(200, 60, QImage::Format_RGB32);
+    layout.fill(qRgb(0, 0, 0));
+    const QFont font = captionFont(label.font());
+    CaptionBox box = rotatedCaptionBox(QFontMetrics(font).horizontalAdvance(label.caption()), 16, 0);
+    alignCaptionBox(box, 200, 60, 0, 0);
+    printCaption(layout, label.caption(), font, 0, box.captionOrigin(), Qt::white);
+
+    if (ratio == 1) {
+        QCOMPARE(image, layout); // every pixel as drawn in layout pixels
+        return;
+    }
+    // Finer, not enlarged: the caption lands in the same place, and its edges are drawn
+    // within the device pixels of one layout pixel.
+    const QRect ink = inkBounds(image, qRgb(0, 0, 0));
+    const QRect layoutInk = inkBounds(layout, qRgb(0, 0, 0));
+    QVERIFY2(qAbs(ink.left() / ratio - layoutInk.left()) <= 1 && qAbs(ink.right() / ratio - layoutInk.right()) <= 1
+                 && qAbs(ink.bottom() / ratio - layoutInk.bottom()) <= 1,
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QCOMPARE_NE(image, layout.scaled(image.size()));
 }
 
 void TestLumiframe::autoSize_data()
@@ -469,11 +526,7 @@ void TestLumiframe::doubleClickAddsDblClick()
     label.setURL(QStringLiteral("mailto:info@example.org"));
     QSignalSpy clicks(&label, &Lumiframe::Click);
     QSignalSpy doubleClicks(&label, &Lumiframe::DblClick);
-    // What the window system delivers for a double-click.
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton);
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseDClick(&label, Qt::LeftButton);
+    doubleClickUpToLastRelease(label);
     QTest::mouseRelease(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(doubleClicks.count(), 1);
@@ -483,6 +536,43 @@ void TestLumiframe::doubleClickAddsDblClick()
     QTest::mouseClick(&label, Qt::LeftButton); // the next click counts again
     QCOMPARE(clicks.count(), 2);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void TestLumiframe::clickAfterDoubleClickEndedElsewhere_data()
+{
+    QTest::addColumn<bool>("dialogFromDblClick");
+    QTest::newRow("last release off the label") << false;
+    QTest::newRow("last release on a dialog opened by DblClick") << true;
+}
+
+void TestLumiframe::clickAfterDoubleClickEndedElsewhere()
+{
+    QFETCH(bool, dialogFromDblClick);
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &opened, "open");
+    QWidget form;
+    Lumiframe label(&form);
+    label.resize(100, 30);
+    show(form);
+    label.setURL(QStringLiteral("http://example.org/lumivane"));
+    QSignalSpy clicks(&label, &Lumiframe::Click);
+    if (dialogFromDblClick) {
+        connect(&label, &Lumiframe::DblClick, &label, &Lumiframe::ShowAboutBox);
+        // The button comes up on the dialog, which holds the mouse while it is open.
+        answerNextDialog("Lumivane::AboutDialog", "cmdOk",
+                         [](QWidget *dialog) { QTest::mouseRelease(dialog, Qt::LeftButton); });
+    }
+    doubleClickUpToLastRelease(label);
+    if (!dialogFromDblClick)
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 10));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(opened.urls.size(), 2);
+
+    // The next ordinary click is a click again.
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(opened.urls.size(), 3);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void TestLumiframe::clickWithoutLinkOpensNothing()

@@ -1,7 +1,11 @@
 // The Designer plugin as Designer loads it: its widget box entry, a label placed on a
-// form being designed, and "About..." in the label's context menu.
+// form being designed, "About..." in the label's context menu, and a form saved with
+// the label built by uic.
+#include "lumivane/lumiframe.h"
 #include "platform/hostedcontrol.h"
-#include "tests/lumivane/modaldialogs.h"
+#include "tests/support/designedform.h"
+#include "tests/support/modaldialogs.h"
+#include "ui_designedform.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -32,6 +36,7 @@ private slots:
     void widgetBoxEntry();
     void placedLabelIsInDesignMode();
     void contextMenuShowsTheAboutBox();
+    void formBuiltByUic();
 
 private:
     QDesignerCustomWidgetInterface *m_plugin = nullptr;
@@ -48,21 +53,21 @@ void TestLumiframeDesigner::initTestCase()
 
 void TestLumiframeDesigner::widgetBoxEntry()
 {
-    QCOMPARE(m_plugin->name(), QStringLiteral("Lumiframe"));
+    QCOMPARE(m_plugin->name(), QStringLiteral("Lumivane::Lumiframe"));
     QCOMPARE(m_plugin->includeFile(), QStringLiteral("lumivane/lumiframe.h"));
     QVERIFY(!m_plugin->icon().isNull());
     QVERIFY(!m_plugin->isContainer());
     QDomDocument dom;
     QVERIFY(dom.setContent(m_plugin->domXml()));
     QCOMPARE(dom.documentElement().firstChildElement(QStringLiteral("widget")).attribute(QStringLiteral("class")),
-             QStringLiteral("Lumiframe"));
+             QStringLiteral("Lumivane::Lumiframe"));
 }
 
 void TestLumiframeDesigner::placedLabelIsInDesignMode()
 {
     QWidget form;
     QWidget *label = m_plugin->createWidget(&form);
-    QCOMPARE(label->metaObject()->className(), "Lumiframe");
+    QCOMPARE(label->metaObject()->className(), "Lumivane::Lumiframe");
     QVERIFY(!ambientUserMode(label));
     QVERIFY(ambientUserMode(&form));
     QCOMPARE(label->property("Font").value<QFont>().family(), QStringLiteral("Arial")); // newly placed
@@ -85,9 +90,20 @@ void TestLumiframeDesigner::contextMenuShowsTheAboutBox()
     QVERIFY(!qt_extension<QDesignerTaskMenuExtension *>(core.extensionManager(), &form)); // only for the label
 
     bool shown = false;
-    answerNextDialog("AboutDialog", "cmdOk", [&](QWidget *) { shown = true; });
+    answerNextDialog("Lumivane::AboutDialog", "cmdOk", [&](QWidget *) { shown = true; });
     actions.first()->trigger();
     QVERIFY(shown);
+}
+
+void TestLumiframeDesigner::formBuiltByUic()
+{
+    // The saved form names the class and the header as the plugin does.
+    QVERIFY(firstCustomWidget(QStringLiteral(DESIGNED_FORM)) == declarationOf(*m_plugin));
+    QWidget form;
+    Ui::DesignedForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.titleBar->caption(), QStringLiteral("Entworfen"));
+    QCOMPARE(ui.titleBar->hAlignment(), Lumivane::Lumiframe::Right_Veltrane_HAlign);
 }
 
 QTEST_MAIN(TestLumiframeDesigner)

@@ -5,8 +5,9 @@
 #include "platform/controlhost.h"
 #include "platform/controllibrary.h"
 #include "platform/propertybag.h"
-#include "tests/lumivane/modaldialogs.h"
+#include "tests/support/errortext.h"
 #include "tests/support/libraryentrypoint.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -47,10 +48,10 @@ void TestLumivaneHosting::init()
 void TestLumivaneHosting::newlyPlacedByIdentifier()
 {
     QWidget form;
-    RuntimeError error;
-    std::unique_ptr<QWidget> label(ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form, nullptr, &error));
-    QVERIFY2(label, qPrintable(error.description));
-    QCOMPARE(label->metaObject()->className(), "Lumiframe");
+    const ControlOrError created = ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form);
+    QVERIFY2(!created.error, errorText(created.error).constData());
+    std::unique_ptr<QWidget> label(created.control);
+    QCOMPARE(label->metaObject()->className(), "Lumivane::Lumiframe");
     QCOMPARE(label->property("Caption").toString(), QStringLiteral(" Marrowby Orvenna"));
     QCOMPARE(label->property("Font").value<QFont>().family(), QStringLiteral("Arial"));
 }
@@ -63,10 +64,10 @@ void TestLumivaneHosting::loadedFromABag()
         {"name": "VAlignment", "type": "int32", "value": 2},
         {"name": "Escapement", "type": "float", "value": 90},
         {"name": "URL", "type": "text", "value": "http://example.org"}]})");
-    QVERIFY(bag);
+    QVERIFY(!bag.error);
     QWidget form;
     form.setFont(QFont(QStringLiteral("Liberation Serif"), 10));
-    std::unique_ptr<QWidget> label(ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form, &*bag));
+    std::unique_ptr<QWidget> label(ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form, &bag.bag).control);
     QVERIFY(label);
     QCOMPARE(label->property("Caption").toString(), QStringLiteral("Partora 2.0.1"));
     QCOMPARE(label->property("EndColor").toInt(), 0xC00000);
@@ -80,22 +81,23 @@ void TestLumivaneHosting::loadedFromABag()
 
 void TestLumivaneHosting::unknownIdentifierIsRefused()
 {
-    RuntimeError error;
-    QCOMPARE(ControlHost(UserStore(), {LibraryFolder}).createControl(QStringLiteral("Lumivax.Lumiframe2"), nullptr,
-                                                                      nullptr, &error),
-             nullptr);
-    QCOMPARE(error.number, 429);
-    QVERIFY2(error.description.contains(QStringLiteral("\"Lumivax.Lumiframe2\"")), qPrintable(error.description));
+    const ControlOrError unknown =
+        ControlHost(UserStore(), {LibraryFolder}).createControl(QStringLiteral("Lumivax.Lumiframe2"), nullptr);
+    QCOMPARE(unknown.control, nullptr);
+    QVERIFY(unknown.error);
+    QCOMPARE(unknown.error->number, 429);
+    QVERIFY2(unknown.error->description.contains(QStringLiteral("\"Lumivax.Lumiframe2\"")),
+             qPrintable(unknown.error->description));
 }
 
 void TestLumivaneHosting::aboutBoxShowsTheVerticalTitleBar()
 {
     QWidget form;
-    QWidget *label = ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form);
+    QWidget *label = ControlHost(UserStore(), {LibraryFolder}).createControl(Identifier, &form).control;
     QVERIFY(label);
     form.show();
     QVariantMap titleBar;
-    answerNextDialog("AboutDialog", "cmdOk", [&](QWidget *dialog) {
+    answerNextDialog("Lumivane::AboutDialog", "cmdOk", [&](QWidget *dialog) {
         const QWidget *bar = dialog->findChild<QWidget *>(QStringLiteral("Lumiframe1"));
         if (!bar)
             return;
@@ -116,7 +118,7 @@ void TestLumivaneHosting::aboutBoxShowsTheVerticalTitleBar()
 void TestLumivaneHosting::cannotUnloadWhileALabelLives()
 {
     const ControlHost host(UserStore(), {LibraryFolder});
-    std::unique_ptr<QWidget> label(host.createControl(Identifier, nullptr));
+    std::unique_ptr<QWidget> label(host.createControl(Identifier, nullptr).control);
     QVERIFY(label);
     const auto canUnloadNow = libraryEntryPoint<DllCanUnloadNowFunction>(LibraryPath, "DllCanUnloadNow");
     QVERIFY(canUnloadNow);
@@ -135,12 +137,12 @@ void TestLumivaneHosting::registration()
     QCOMPARE(store.read(QStringLiteral("Software\\Classes\\Lumivax.Lumiframe"), QStringLiteral("Library")),
              UserStore::Value(LibraryPath));
     // Registered, the library is found without searching.
-    const std::unique_ptr<QWidget> label(ControlHost(store, {}).createControl(Identifier, nullptr));
+    const std::unique_ptr<QWidget> label(ControlHost(store, {}).createControl(Identifier, nullptr).control);
     QVERIFY(label);
 
     QVERIFY(unregisterServer());
     QCOMPARE(store.read(QStringLiteral("Software\\Classes\\Lumivax.Lumiframe"), QStringLiteral("Library")), std::nullopt);
-    QCOMPARE(ControlHost(store, {}).createControl(Identifier, nullptr), nullptr);
+    QCOMPARE(ControlHost(store, {}).createControl(Identifier, nullptr).control, nullptr);
 }
 
 QTEST_MAIN(TestLumivaneHosting)

@@ -6,6 +6,7 @@
 #include "platform/propertybag.h"
 #include "platform/userstore.h"
 
+#include "tests/support/errortext.h"
 #include "tests/support/libraryentrypoint.h"
 
 #include <QApplication>
@@ -58,23 +59,22 @@ void TestControlHost::createsFromSearchFolder()
     QCOMPARE(host.libraryPath(Identifier.toLower()), LibraryPath);
 
     QWidget form;
-    RuntimeError error;
-    QWidget *control = host.createControl(Identifier, &form, nullptr, &error);
-    QVERIFY2(control, qPrintable(error.description));
-    QCOMPARE(control->parentWidget(), &form);
-    QCOMPARE(control->metaObject()->className(), "TestControl");
+    const ControlOrError created = host.createControl(Identifier, &form);
+    QVERIFY2(!created.error, errorText(created.error).constData());
+    QCOMPARE(created.control->parentWidget(), &form);
+    QCOMPARE(created.control->metaObject()->className(), "TestControl");
 }
 
 void TestControlHost::hostGivesPropertiesFromBagOrInitialValues()
 {
     const ControlHost host(UserStore(m_storePath), {LibraryFolder});
-    std::unique_ptr<QWidget> placed(host.createControl(Identifier, nullptr));
+    std::unique_ptr<QWidget> placed(host.createControl(Identifier, nullptr).control);
     QVERIFY(placed);
     QCOMPARE(placed->property("origin").toString(), QStringLiteral("initialised"));
 
     PropertyBag bag;
     bag.write(QStringLiteral("Origin"), PropertyBag::Value(QStringLiteral("from the bag")));
-    std::unique_ptr<QWidget> loaded(host.createControl(Identifier, nullptr, &bag));
+    std::unique_ptr<QWidget> loaded(host.createControl(Identifier, nullptr, &bag).control);
     QVERIFY(loaded);
     QCOMPARE(loaded->property("origin").toString(), QStringLiteral("from the bag"));
 }
@@ -82,16 +82,20 @@ void TestControlHost::hostGivesPropertiesFromBagOrInitialValues()
 void TestControlHost::unknownIdentifierIsRefused()
 {
     const ControlHost host(UserStore(m_storePath), {LibraryFolder});
-    RuntimeError error;
-    QCOMPARE(host.createControl(QStringLiteral("Quorvin.NoSuchControl"), nullptr, nullptr, &error), nullptr);
-    QCOMPARE(error.number, int(RuntimeError::CannotCreateObject));
-    QVERIFY2(error.description.contains(QStringLiteral("\"Quorvin.NoSuchControl\"")), qPrintable(error.description));
+    const ControlOrError unknown = host.createControl(QStringLiteral("Quorvin.NoSuchControl"), nullptr);
+    QCOMPARE(unknown.control, nullptr);
+    QVERIFY(unknown.error);
+    QCOMPARE(unknown.error->number, int(RuntimeError::CannotCreateObject));
+    QVERIFY2(unknown.error->description.contains(QStringLiteral("\"Quorvin.NoSuchControl\"")),
+             qPrintable(unknown.error->description));
 
     // A folder without the library offers nothing either.
     const ControlHost empty(UserStore(m_storePath), {m_dir->path()});
     QVERIFY(empty.libraryPath(Identifier).isEmpty());
-    QCOMPARE(empty.createControl(Identifier, nullptr, nullptr, &error), nullptr);
-    QVERIFY2(error.description.contains(Identifier), qPrintable(error.description));
+    const ControlOrError notFound = empty.createControl(Identifier, nullptr);
+    QCOMPARE(notFound.control, nullptr);
+    QVERIFY(notFound.error);
+    QVERIFY2(notFound.error->description.contains(Identifier), qPrintable(notFound.error->description));
 }
 
 void TestControlHost::registrationIsFollowedAndStaleOneIgnored()
@@ -113,7 +117,7 @@ void TestControlHost::registrationIsFollowedAndStaleOneIgnored()
 void TestControlHost::canUnloadOnlyWithoutLiveInstances()
 {
     const ControlHost host(UserStore(m_storePath), {LibraryFolder});
-    std::unique_ptr<QWidget> first(host.createControl(Identifier, nullptr));
+    std::unique_ptr<QWidget> first(host.createControl(Identifier, nullptr).control);
     QVERIFY(first);
     const auto canUnloadNow = libraryEntryPoint<DllCanUnloadNowFunction>(LibraryPath, "DllCanUnloadNow");
     QVERIFY(canUnloadNow);
@@ -121,7 +125,7 @@ void TestControlHost::canUnloadOnlyWithoutLiveInstances()
 
     // A control owned by a form goes with the form.
     auto *form = new QWidget;
-    QVERIFY(host.createControl(Identifier, form));
+    QVERIFY(host.createControl(Identifier, form).control);
     first.reset();
     QVERIFY(!canUnloadNow());
     delete form;

@@ -54,12 +54,12 @@ void TestKeyCodes::codes()
 
 void TestKeyCodes::masks()
 {
-    QCOMPARE(shiftMask(Qt::NoModifier), 0);
-    QCOMPARE(shiftMask(Qt::ShiftModifier), 1);
-    QCOMPARE(shiftMask(Qt::ControlModifier), 2);
-    QCOMPARE(shiftMask(Qt::AltModifier), 4);
-    QCOMPARE(shiftMask(Qt::ControlModifier | Qt::KeypadModifier), 2);
-    QCOMPARE(shiftMask(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
+    QCOMPARE(modifierMask(Qt::NoModifier), 0);
+    QCOMPARE(modifierMask(Qt::ShiftModifier), 1);
+    QCOMPARE(modifierMask(Qt::ControlModifier), 2);
+    QCOMPARE(modifierMask(Qt::AltModifier), 4);
+    QCOMPARE(modifierMask(Qt::ControlModifier | Qt::KeypadModifier), 2);
+    QCOMPARE(modifierMask(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
 }
 
 QTEST_GUILESS_MAIN(TestKeyCodes)

@@ -1,6 +1,7 @@
 // The property bag: every kind survives JSON and a file, defaults are not stored,
 // names ignore case and keep their order, and damaged JSON is refused with a reason.
 #include "platform/propertybag.h"
+#include "tests/support/errortext.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QFile>
@@ -25,6 +26,15 @@ QFont pixelFont()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     font.setBold(true);
+    return font;
+}
+
+// A family whose name holds a comma, which is no list of families.
+QFont commaFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Aria,l")});
+    font.setPointSize(9);
     return font;
 }
 
@@ -68,6 +78,7 @@ void TestPropertyBag::valuesSurviveJson_data()
     QTest::newRow("empty text") << PropertyBag::Value(QString());
     QTest::newRow("font") << PropertyBag::Value(italicFont());
     QTest::newRow("font sized in pixels") << PropertyBag::Value(pixelFont());
+    QTest::newRow("font family with a comma") << PropertyBag::Value(commaFont());
     QTest::newRow("picture") << PropertyBag::Value(smallPicture());
     QTest::newRow("no picture") << PropertyBag::Value(QImage());
 }
@@ -77,14 +88,14 @@ void TestPropertyBag::valuesSurviveJson()
     QFETCH(PropertyBag::Value, value);
     PropertyBag bag;
     bag.write(QStringLiteral("V"), value);
-    const auto loaded = PropertyBag::fromJson(bag.toJson());
-    QVERIFY(loaded);
-    const auto back = loaded->value(QStringLiteral("V"));
+    const PropertyBagOrError loaded = PropertyBag::fromJson(bag.toJson());
+    QVERIFY(!loaded.error);
+    const auto back = loaded.bag.value(QStringLiteral("V"));
     QVERIFY(back);
     QCOMPARE(back->index(), value.index());
     if (const auto *font = std::get_if<QFont>(&value)) {
         const QFont loadedFont = std::get<QFont>(*back);
-        QCOMPARE(loadedFont.family(), font->family());
+        QCOMPARE(loadedFont.families(), font->families());
         QCOMPARE(loadedFont.pointSizeF(), font->pointSizeF());
         QCOMPARE(loadedFont.pixelSize(), font->pixelSize());
         QCOMPARE(loadedFont.bold(), font->bold());
@@ -131,10 +142,10 @@ void TestPropertyBag::namesIgnoreCaseAndKeepOrder()
     QCOMPARE(bag.names(), (QStringList{QStringLiteral("StartColor"), QStringLiteral("EndColor")}));
     QCOMPARE(bag.read(QStringLiteral("startcolor"), qint32(0)), qint32(3));
 
-    const auto loaded = PropertyBag::fromJson(bag.toJson());
-    QVERIFY(loaded);
-    QCOMPARE(*loaded, bag);
-    QCOMPARE(loaded->names(), bag.names());
+    const PropertyBagOrError loaded = PropertyBag::fromJson(bag.toJson());
+    QVERIFY(!loaded.error);
+    QCOMPARE(loaded.bag, bag);
+    QCOMPARE(loaded.bag.names(), bag.names());
 }
 
 void TestPropertyBag::damagedJsonIsRefused_data()
@@ -144,28 +155,33 @@ void TestPropertyBag::damagedJsonIsRefused_data()
     const auto entry = [](const char *type, const char *value) {
         return QByteArray(R"({"properties":[{"name":"P","type":")") + type + R"(","value":)" + value + "}]}";
     };
-    QTest::newRow("not JSON") << QByteArray("{\"properties\": [") << QStringLiteral("not valid JSON");
-    QTest::newRow("no list") << QByteArray("{\"props\": []}") << QStringLiteral("no \"properties\" list");
+    QTest::newRow("not JSON") << QByteArray("{\"properties\": [") << QStringLiteral("kein gültiges JSON");
+    QTest::newRow("no list") << QByteArray("{\"props\": []}") << QStringLiteral("keine Liste \"properties\"");
     QTest::newRow("no name") << QByteArray(R"({"properties":[{"type":"bool","value":true}]})")
-                             << QStringLiteral("entry 1 has no name");
-    QTest::newRow("unknown type") << entry("colour", "1") << QStringLiteral("\"P\" has no valid value of type \"colour\"");
-    QTest::newRow("int16 too large") << entry("int16", "32768") << QStringLiteral("type \"int16\"");
-    QTest::newRow("int32 fraction") << entry("int32", "1.5") << QStringLiteral("type \"int32\"");
-    QTest::newRow("bool as number") << entry("bool", "1") << QStringLiteral("type \"bool\"");
-    QTest::newRow("font without family") << entry("font", R"({"pointSize":10})") << QStringLiteral("type \"font\"");
-    QTest::newRow("picture not PNG") << entry("picture", "\"aGVsbG8=\"") << QStringLiteral("type \"picture\"");
+                             << QStringLiteral("Eintrag 1 hat keinen Namen");
+    QTest::newRow("unknown type") << entry("colour", "1")
+                                  << QStringLiteral("\"P\" hat keinen gültigen Wert vom Typ \"colour\"");
+    QTest::newRow("int16 too large") << entry("int16", "32768") << QStringLiteral("Typ \"int16\"");
+    QTest::newRow("int32 fraction") << entry("int32", "1.5") << QStringLiteral("Typ \"int32\"");
+    QTest::newRow("bool as number") << entry("bool", "1") << QStringLiteral("Typ \"bool\"");
+    QTest::newRow("font without family") << entry("font", R"({"pointSize":10})") << QStringLiteral("Typ \"font\"");
+    QTest::newRow("picture not PNG") << entry("picture", "\"aGVsbG8=\"") << QStringLiteral("Typ \"picture\"");
     QTest::newRow("twice") << QByteArray(R"({"properties":[{"name":"P","type":"bool","value":true},)"
                                          R"({"name":"p","type":"bool","value":false}]})")
-                           << QStringLiteral("\"p\" appears twice");
+                           << QStringLiteral("\"p\" steht zweimal darin");
 }
 
 void TestPropertyBag::damagedJsonIsRefused()
 {
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
-    QString error;
-    QVERIFY(!PropertyBag::fromJson(json, &error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
+    const PropertyBagOrError refused = PropertyBag::fromJson(json);
+    QVERIFY(refused.error);
+    QCOMPARE(refused.error->number, int(RuntimeError::InvalidFileFormat));
+    QVERIFY2(refused.error->description.startsWith(QStringLiteral("Ungültiges Dateiformat: ")),
+             qPrintable(refused.error->description));
+    QVERIFY2(refused.error->description.contains(reason), qPrintable(refused.error->description));
+    QVERIFY(refused.bag.isEmpty());
 }
 
 void TestPropertyBag::fileRoundTripAndErrors()
@@ -175,26 +191,41 @@ void TestPropertyBag::fileRoundTripAndErrors()
     PropertyBag bag;
     bag.write(QStringLiteral("Font"), PropertyBag::Value(italicFont()));
     bag.write(QStringLiteral("Escapement"), PropertyBag::Value(45.5f));
-    QString error;
-    QVERIFY2(bag.save(path, &error), qPrintable(error));
-    const auto loaded = PropertyBag::load(path, &error);
-    QVERIFY2(loaded, qPrintable(error));
-    QCOMPARE(loaded->read(QStringLiteral("Escapement"), 0.0f), 45.5f);
+    const std::optional<RuntimeError> saved = bag.save(path);
+    QVERIFY2(!saved, errorText(saved).constData());
+    const PropertyBagOrError loaded = PropertyBag::load(path);
+    QVERIFY2(!loaded.error, errorText(loaded.error).constData());
+    QCOMPARE(loaded.bag.read(QStringLiteral("Escapement"), 0.0f), 45.5f);
 
-    QVERIFY(!PropertyBag::load(dir.filePath(QStringLiteral("missing.json")), &error));
-    QVERIFY2(error.contains(QStringLiteral("missing.json")), qPrintable(error));
+    // Errors carry the classic numbers and name the file.
+    const PropertyBagOrError missing = PropertyBag::load(dir.filePath(QStringLiteral("missing.json")));
+    QVERIFY(missing.error);
+    QCOMPARE(missing.error->number, int(RuntimeError::FileNotFound));
+    QVERIFY2(missing.error->description.contains(QStringLiteral("missing.json")), qPrintable(missing.error->description));
+    const std::optional<RuntimeError> noFolder = bag.save(dir.filePath(QStringLiteral("gone/form.json")));
+    QVERIFY(noFolder);
+    QCOMPARE(noFolder->number, int(RuntimeError::PathNotFound));
+    QFile damaged(dir.filePath(QStringLiteral("damaged.json")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("{\"properties\": 1}") > 0);
+    damaged.close();
+    const PropertyBagOrError unreadable = PropertyBag::load(damaged.fileName());
+    QVERIFY(unreadable.error);
+    QCOMPARE(unreadable.error->number, int(RuntimeError::InvalidFileFormat));
+    QVERIFY2(unreadable.error->description.contains(QStringLiteral("damaged.json: keine Liste")),
+             qPrintable(unreadable.error->description));
 
     // A full disk keeps the saved bag as it was.
     const QString smallFolder = dir.filePath(QStringLiteral("small"));
     TmpfsMount disk(smallFolder, 64 * 1024);
     SKIP_UNLESS_MOUNTED(disk);
     const QString smallPath = smallFolder + QStringLiteral("/form.json");
-    QVERIFY(bag.save(smallPath, &error));
+    QVERIFY(!bag.save(smallPath));
     PropertyBag big;
     big.write(QStringLiteral("Caption"), PropertyBag::Value(QString(256 * 1024, u'x')));
-    QVERIFY(!big.save(smallPath, &error));
-    QVERIFY2(error.contains(QStringLiteral("form.json")), qPrintable(error));
-    QCOMPARE(*PropertyBag::load(smallPath), *loaded);
+    const std::optional<RuntimeError> full = big.save(smallPath);
+    QVERIFY(full);
+    QVERIFY2(full->description.contains(QStringLiteral("form.json")), qPrintable(full->description));
+    QCOMPARE(PropertyBag::load(smallPath).bag, loaded.bag);
 }
 
 QTEST_MAIN(TestPropertyBag)

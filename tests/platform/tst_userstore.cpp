@@ -1,20 +1,33 @@
 // The per-user settings store: its file layout, kinds and escapes, names without
-// regard to case, damaged files, failed writes and two programs writing at once.
+// regard to case, damaged files and hand-edited lines, failed writes, programs writing
+// at once and the lock they take in turn.
+#include "platform/exclusivefilelock.h"
+#include "platform/regdocument.h"
 #include "platform/userstore.h"
 #include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 Q_DECLARE_METATYPE(UserStore::Value)
 
 namespace {
 
 const QString Key = QStringLiteral("Software\\Quorvin\\Partora\\Optionen");
+const QByteArray KeyLine = "[Software\\Quorvin\\Partora\\Optionen]\n";
+
+// The copies of damaged content kept beside the store at path.
+QStringList damagedCopies(const QString &path)
+{
+    return QDir(QFileInfo(path).path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")});
+}
 
 } // namespace
 
@@ -30,10 +43,14 @@ private slots:
     void namesIgnoreCase();
     void missingFileKeyOrValue();
     void damagedFileIsKeptBeforeTheFirstWrite();
+    void failedWritesKeepOneCopyOfTheDamage();
+    void handEditedLinesStayAsWritten_data();
+    void handEditedLinesStayAsWritten();
     void unknownKindsSurviveWrites();
     void unwritableFolderFailsQuietly();
     void fullDiskKeepsTheStore();
-    void twoProgramsWritingLoseNothing();
+    void fourProgramsWritingLoseNothing();
+    void lockWaitsInTurnAndGivesUpInTime();
     void removeKeyTakesSubkeysAndKeepsSiblings();
     void removeKeyWithoutStoreCreatesNothing();
 
@@ -58,6 +75,7 @@ void TestUserStore::valuesRoundTrip_data()
     QTest::newRow("line breaks and tab") << UserStore::Value(QStringLiteral("a\nb\r\tc"));
     QTest::newRow("NUL inside") << UserStore::Value(QString::fromUtf16(u"a\0b", 3));
     QTest::newRow("umlauts") << UserStore::Value(QStringLiteral("/home/jörg/Übung ß"));
+    QTest::newRow("byte order mark first") << UserStore::Value(QChar(0xfeff) + QStringLiteral("marked"));
     QTest::newRow("zero") << UserStore::Value(qint32(0));
     QTest::newRow("minus one") << UserStore::Value(qint32(-1));
     QTest::newRow("smallest") << UserStore::Value(std::numeric_limits<qint32>::min());
@@ -128,14 +146,85 @@ void TestUserStore::damagedFileIsKeptBeforeTheFirstWrite()
     QCOMPARE(readFile(m_path), damaged); // reading never changes the file
 
     QVERIFY(store.write(Key, QStringLiteral("LastFile"), QStringLiteral("/x")));
-    const QStringList copies = QDir(QFileInfo(m_path).path()).entryList({QStringLiteral("user.reg.damaged-*")});
+    const QStringList copies = damagedCopies(m_path);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(readFile(QFileInfo(m_path).path() + u'/' + copies.first()), damaged);
     QCOMPARE(store.read(Key, QStringLiteral("KF")), UserStore::Value(qint32(1)));
     QCOMPARE(store.read(Key, QStringLiteral("LastFile")), UserStore::Value(QStringLiteral("/x")));
 
     QVERIFY(store.write(Key, QStringLiteral("KF"), 0)); // repaired now: no second copy
-    QCOMPARE(QDir(QFileInfo(m_path).path()).entryList({QStringLiteral("user.reg.damaged-*")}).size(), 1);
+    QCOMPARE(damagedCopies(m_path).size(), 1);
+
+    // The same damage again is kept once; another damage gets a copy of its own.
+    QVERIFY(writeFile(m_path, damaged));
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 1));
+    QCOMPARE(damagedCopies(m_path), copies);
+    const QByteArray otherDamage = damaged + "more garbage\n";
+    QVERIFY(writeFile(m_path, otherDamage));
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 1));
+    const QStringList bothCopies = damagedCopies(m_path);
+    QCOMPARE(bothCopies.size(), 2);
+    for (const QString &copy : bothCopies) {
+        const QByteArray kept = readFile(QFileInfo(m_path).path() + u'/' + copy);
+        QVERIFY(kept == damaged || kept == otherDamage);
+    }
+}
+
+void TestUserStore::failedWritesKeepOneCopyOfTheDamage()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("small"));
+    TmpfsMount disk(folder, 64 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString path = folder + QStringLiteral("/user.reg");
+    const QByteArray damaged = KeyLine + "\"KF\"=dword:00000001\ngarbage\n";
+    QVERIFY(writeFile(path, damaged));
+
+    UserStore store(path);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QVERIFY(!store.write(Key, QStringLiteral("Big"), QString(256 * 1024, u'x')));
+    QCOMPARE(readFile(path), damaged);
+    QCOMPARE(damagedCopies(path).size(), 1);
+    QCOMPARE(readFile(folder + u'/' + damagedCopies(path).first()), damaged);
+}
+
+void TestUserStore::handEditedLinesStayAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("path with single backslashes") << QByteArray(R"("P"="C:\Temp")") << "P" << R"(C:\Temp)" << true;
+    QTest::newRow("escaped backslash") << QByteArray(R"("P"="C:\\Temp")") << "P" << R"(C:\Temp)" << false;
+    QTest::newRow("backslash at the end") << QByteArray(R"("P"="C:\\")") << "P" << R"(C:\)" << false;
+    QTest::newRow("escaped quote") << QByteArray(R"("P"="a\"b")") << "P" << "a\"b" << false;
+    QTest::newRow("character codes") << QByteArray(R"("P"="\x41\x09")") << "P" << "A\t" << false;
+    QTest::newRow("character code cut short") << QByteArray(R"("P"="a\x4")") << "P" << R"(a\x4)" << true;
+    QTest::newRow("escape of another language") << QByteArray(R"("P"="a\tb")") << "P" << R"(a\tb)" << true;
+    QTest::newRow("name with a single backslash") << QByteArray(R"("C:\Dir"="x")") << R"(C:\Dir)" << "x" << true;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("\"P\"=\"a\xff\"") << "P" << QString::fromUtf16(u"a\ufffd") << true;
+}
+
+// A line edited by hand is read as the person wrote it, never quietly changed, and it
+// counts as damaged: the next write keeps a copy of the file before it writes the line
+// in the store's own form.
+void TestUserStore::handEditedLinesStayAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, damaged);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    const QByteArray content = "Windows Registry Editor Version 5.00\n\n" + KeyLine + line + "\n\"KF\"=dword:00000001\n";
+    QVERIFY(writeFile(m_path, content));
+
+    QCOMPARE(RegDocument::parse(content).damagedLines(), damaged ? QList<int>{4} : QList<int>{});
+    UserStore store(m_path);
+    QCOMPARE(store.read(Key, name), UserStore::Value(value));
+
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 0));
+    QCOMPARE(store.read(Key, name), UserStore::Value(value));
+    QVERIFY(!RegDocument::parse(readFile(m_path)).isDamaged());
+    QCOMPARE(damagedCopies(m_path).size(), damaged ? 1 : 0);
 }
 
 void TestUserStore::unknownKindsSurviveWrites()
@@ -177,23 +266,57 @@ void TestUserStore::fullDiskKeepsTheStore()
     QCOMPARE(readFile(path), before);
 }
 
-void TestUserStore::twoProgramsWritingLoseNothing()
+void TestUserStore::fourProgramsWritingLoseNothing()
 {
-    constexpr int Count = 150;
-    QProcess other;
-    other.start(QStringLiteral(SECOND_INSTANCE),
-                {QStringLiteral("store"), m_path, Key, QStringLiteral("other"), QString::number(Count)});
-    QVERIFY(other.waitForStarted());
+    // Three other programs and this one write at the same time, each its own values.
+    constexpr int Count = 100;
+    const QStringList others = {QStringLiteral("second"), QStringLiteral("third"), QStringLiteral("fourth")};
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const QString &prefix : others) {
+        programs.push_back(std::make_unique<QProcess>());
+        programs.back()->start(QStringLiteral(SECOND_INSTANCE),
+                               {QStringLiteral("store"), m_path, Key, prefix, QString::number(Count)});
+    }
+    for (const auto &program : programs)
+        QVERIFY(program->waitForStarted());
     UserStore store(m_path);
     for (int i = 0; i < Count; ++i)
-        QVERIFY(store.write(Key, QStringLiteral("mine") + QString::number(i), i));
-    QVERIFY(other.waitForFinished(60000));
-    QCOMPARE(other.exitCode(), 0);
-
-    for (int i = 0; i < Count; ++i) {
-        QCOMPARE(store.read(Key, QStringLiteral("mine") + QString::number(i)), UserStore::Value(qint32(i)));
-        QCOMPARE(store.read(Key, QStringLiteral("other") + QString::number(i)), UserStore::Value(qint32(i)));
+        QVERIFY(store.write(Key, QStringLiteral("first") + QString::number(i), i));
+    for (const auto &program : programs) {
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->exitCode(), 0); // every write of theirs was done
     }
+
+    for (const QString &prefix : QStringList{QStringLiteral("first")} + others) {
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(store.read(Key, prefix + QString::number(i)), UserStore::Value(qint32(i)));
+    }
+}
+
+void TestUserStore::lockWaitsInTurnAndGivesUpInTime()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    auto holder = std::make_unique<ExclusiveFileLock>(lockPath);
+    QVERIFY(holder->lock(std::chrono::milliseconds(0)));
+
+    // A holder that hangs: the waiter gives up when its time is up.
+    ExclusiveFileLock waiter(lockPath);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!waiter.lock(std::chrono::milliseconds(200)));
+    QVERIFY(waited.elapsed() >= 200);
+
+    // The wait that was given up does not keep the lock from the next writer once the
+    // holder lets go, and a writer that waits is let in when it does.
+    ExclusiveFileLock next(lockPath);
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.reset();
+    });
+    const bool granted = next.lock(std::chrono::seconds(30));
+    release.join();
+    QVERIFY(granted);
 }
 
 void TestUserStore::removeKeyTakesSubkeysAndKeepsSiblings()

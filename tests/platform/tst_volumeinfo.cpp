@@ -2,6 +2,7 @@
 // counts, a path not yet there taken on its nearest folder's volume, and the kind of
 // device from the file system and the kernel's removable flag.
 #include "platform/volumeinfo.h"
+#include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ class TestVolumeInfo : public QObject
 private slots:
     void driveType_data();
     void driveType();
+    void driveTypeOfADeviceNamedByALink();
     void volumeOfAMountedFolder();
     void volumeOfNothing();
 };
@@ -61,6 +63,25 @@ void TestVolumeInfo::driveType()
     QVERIFY(QFile::link(devices + QStringLiteral("/sda/sda2"), block + QStringLiteral("/sda2")));
     QVERIFY(QFile::link(devices + QStringLiteral("/sdb/sdb1"), block + QStringLiteral("/sdb1")));
     QCOMPARE(DriveTypeFor(fileSystem, device, block), type);
+}
+
+void TestVolumeInfo::driveTypeOfADeviceNamedByALink()
+{
+    // As /dev/mapper/… and /dev/disk/by-uuid/… lead to the kernel's own device names.
+    QTemporaryDir root;
+    const QString block = root.filePath(QStringLiteral("class/block"));
+    QVERIFY(QDir().mkpath(block + QStringLiteral("/dm-0")));
+    QFile flag(block + QStringLiteral("/dm-0/removable"));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    flag.write("0\n");
+    flag.close();
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("dev/mapper"))));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("dev/dm-0")), QByteArray()));
+    const QString link = root.filePath(QStringLiteral("dev/mapper/vg-home"));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("dev/dm-0")), link));
+    QCOMPARE(DriveTypeFor("ext4", QFile::encodeName(link), block), DriveType::Fixed);
+    QCOMPARE(DriveTypeFor("ext4", QFile::encodeName(root.filePath(QStringLiteral("dev/mapper/gone"))), block),
+             DriveType::Unknown);
 }
 
 void TestVolumeInfo::volumeOfAMountedFolder()

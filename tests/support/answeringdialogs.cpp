@@ -1,6 +1,8 @@
 // The answering dialog service for tests.
 #include "tests/support/answeringdialogs.h"
 
+#include <QPrinter>
+
 AnsweringDialogs::AnsweringDialogs()
 {
     SetDialogService(this);
@@ -24,15 +26,32 @@ std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileReque
     return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.takeFirst();
 }
 
-std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &, const QString &)
+std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &title, const QString &initialFolder)
 {
-    return folderAnswer;
+    folderRequests << FolderRequest{title, initialFolder};
+    return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.takeFirst();
 }
 
-QStringList AnsweringDialogs::messageTexts() const
+bool AnsweringDialogs::setUpPrinter(QWidget *, QPrinter &printer)
 {
-    QStringList texts;
+    printRequests << printer.printerName();
+    if (!printerAnswer)
+        return false;
+    if (!printerAnswer->isEmpty())
+        printer.setPrinterName(*printerAnswer);
+    return true;
+}
+
+QStringList AnsweringDialogs::shownMessages() const
+{
+    QStringList shown;
     for (const Message &message : messages)
-        texts << message.text;
-    return texts;
+        shown << describeMessage(message);
+    return shown;
+}
+
+QString describeMessage(const DialogService::Message &message)
+{
+    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical"};
+    return QLatin1String(iconNames[static_cast<int>(message.icon)]) + u'|' + message.title + u'|' + message.text;
 }

@@ -23,6 +23,9 @@ private:
     QString m_failure;
 };
 
+// Skips the test, saying why, when mount could not be mounted.
 #define SKIP_UNLESS_MOUNTED(mount)                                                                         \
-    if (!(mount).isMounted())                                                                              \
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + (mount).failure()));
+    do {                                                                                                   \
+        if (!(mount).isMounted())                                                                          \
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + (mount).failure()));          \
+    } while (0)

@@ -10,8 +10,8 @@
 #include <cstdio>
 
 // The controls' classes as the libraries name them.
-using InputField = roTextBox;
-using GradientLabel = Lumiframe;
+using InputField = Kestin::roTextBox;
+using GradientLabel = Lumivane::Lumiframe;
 
 namespace {
 

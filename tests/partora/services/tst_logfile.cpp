@@ -1,11 +1,12 @@
-// The log: where it goes, the start and end records, the line format, a log that
-// cannot be opened, and a second instance appending to the same file.
+// The log: where it goes and who may read it, the start and end records, the line
+// format, a log that cannot be opened or is not a file of ours, a line cut short by a
+// full disk, and a second instance appending to the same file.
 #include "partora/services/logfile.h"
 #include "partora/services/operatingsystem.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
-#include "platform/tempfolder.h"
 #include "tests/support/files.h"
+#include "tests/support/tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The permission bits of a file or folder, as in "ls -l" (0600, 0700).
+int modeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
 
 
 // The texts of the log's lines, after their time stamps; fails on a malformed line.
@@ -44,10 +55,17 @@ class TestLogFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
-    void firstLineGoesToTheTemporaryFolder();
+    void firstLineGoesToTheUsersOwnFolder_data();
+    void firstLineGoesToTheUsersOwnFolder();
+    void linesFollowExistingContent_data();
     void linesFollowExistingContent();
+    void missingFolderIsCreatedBeforeTheStartRecord_data();
     void missingFolderIsCreatedBeforeTheStartRecord();
+    void nothingButOurOwnFileIsOpened_data();
+    void nothingButOurOwnFileIsOpened();
+    void lineAfterAFullDiskStartsAfresh();
     void endRecordRoundsTheSize_data();
     void endRecordRoundsTheSize();
     void endRecordNamesTheFolderStoredNow();
@@ -60,39 +78,73 @@ private slots:
     void windowsNames();
 
 private:
+    QString m_systemTemp; // each case's own temporary folder is made here, not in the last one's
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_temp;
 };
 
+void TestLogFile::initTestCase()
+{
+    m_systemTemp = QDir::tempPath();
+}
+
 void TestLogFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<QTemporaryDir>(m_systemTemp + QStringLiteral("/tst_logfile-XXXXXX"));
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
     m_temp = m_dir->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(m_temp));
     qputenv("TMPDIR", QFile::encodeName(m_temp));
-    QCOMPARE(TempFolder(), m_temp);
 }
 
-void TestLogFile::firstLineGoesToTheTemporaryFolder()
+void TestLogFile::firstLineGoesToTheUsersOwnFolder_data()
 {
+    QTest::addColumn<QByteArray>("stateHome"); // XDG_STATE_HOME, "-" when not set
+    QTest::addColumn<QString>("folder");       // below the test's folder
+    QTest::newRow("state folder set") << QByteArray("<dir>/state") << "state/Quorvin/Partora";
+    QTest::newRow("state folder not set") << QByteArray("-") << "home/.local/state/Quorvin/Partora";
+    QTest::newRow("relative state folder is ignored") << QByteArray("state") << "home/.local/state/Quorvin/Partora";
+}
+
+void TestLogFile::firstLineGoesToTheUsersOwnFolder()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, folder);
+    if (stateHome == "-")
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome.replace("<dir>", QFile::encodeName(m_dir->path())));
+    const QString expectedFolder = m_dir->filePath(folder);
+
     RunLog log;
     log.writeLine(QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) "));
 
-    const QString expected = m_temp + QStringLiteral("/$$$Partora.log");
-    QCOMPARE(gLogFile, expected);
+    const QString expected = expectedFolder + QStringLiteral("/$$$Partora.log");
     QCOMPARE(logTexts(expected), QStringList{QStringLiteral("Quelldatei: /a/film.avi, Groesse: 2560(KB) ")});
-    QCOMPARE(StoredLogFolder(), m_temp);
+    QCOMPARE(StoredLogFolder(), expectedFolder); // found there by the options and the viewer
+    QCOMPARE(modeOf(expected), 0600);
+    // Every folder made on the way is the user's alone.
+    for (QString made = expectedFolder; made != m_dir->filePath(QStringLiteral("home")) && made != m_dir->path();
+         made = QFileInfo(made).path())
+        QCOMPARE(modeOf(made), 0700);
+    QVERIFY(!QFile::exists(LogFilePathIn(m_temp)));
+}
+
+void TestLogFile::linesFollowExistingContent_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    QTest::newRow("complete last line") << QByteArray("01.01.2001 10:00:00\tfrüher\r\n");
+    QTest::newRow("last line cut short") << QByteArray("01.01.2001 10:00:00\tfrüher");
 }
 
 void TestLogFile::linesFollowExistingContent()
 {
+    QFETCH(QByteArray, existing);
     setLogFolder(m_temp);
-    QFile old(LogFilePathIn(m_temp));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("01.01.2001 10:00:00\tfrüher\r\n");
-    old.close();
+    QVERIFY(writeFile(LogFilePathIn(m_temp), existing));
 
     RunLog log;
     log.writeLine(QStringLiteral("eins"));
@@ -101,10 +153,21 @@ void TestLogFile::linesFollowExistingContent()
              QStringList({QStringLiteral("früher"), QStringLiteral("eins"), QStringLiteral("zwei")}));
 }
 
+void TestLogFile::missingFolderIsCreatedBeforeTheStartRecord_data()
+{
+    QTest::addColumn<bool>("chosen");    // stored by the user, or none stored
+    QTest::addColumn<QString>("folder"); // below the test's folder
+    QTest::newRow("chosen folder") << true << "LOGS";
+    QTest::newRow("default folder, with its parents") << false << "state/Quorvin/Partora";
+}
+
 void TestLogFile::missingFolderIsCreatedBeforeTheStartRecord()
 {
-    const QString folder = m_dir->filePath(QStringLiteral("LOGS"));
-    setLogFolder(folder);
+    QFETCH(bool, chosen);
+    QFETCH(QString, folder);
+    folder = m_dir->filePath(folder);
+    if (chosen)
+        setLogFolder(folder);
     RunLog log;
     log.ensureFolder();
     log.writeStart();
@@ -119,6 +182,85 @@ void TestLogFile::missingFolderIsCreatedBeforeTheStartRecord()
     RunLog nextRun;
     nextRun.ensureFolder(); // the folder exists now: nothing to report
     QCOMPARE(logTexts(LogFilePathIn(folder)).size(), 6);
+}
+
+void TestLogFile::nothingButOurOwnFileIsOpened_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("link to a file") << "link" << "Symbolischer Link an Stelle der Datei";
+    QTest::newRow("link to nothing") << "dangling link" << "Symbolischer Link an Stelle der Datei";
+    QTest::newRow("pipe") << "pipe" << "Keine gewöhnliche Datei";
+    QTest::newRow("file of another user") << "stranger's file" << "Datei eines anderen Benutzers";
+}
+
+// Whatever stands in the log's place is left as it is, and so is what a link points to.
+void TestLogFile::nothingButOurOwnFileIsOpened()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(QString, refusal);
+    const QString folder = m_dir->filePath(QStringLiteral("logs"));
+    QVERIFY(QDir().mkpath(folder));
+    setLogFolder(folder);
+    const QString path = LogFilePathIn(folder);
+    const QString target = m_dir->filePath(QStringLiteral("elsewhere.txt"));
+    const QByteArray content = "someone else's words\n";
+    if (inPlace == u"link") {
+        QVERIFY(writeFile(target, content));
+        QVERIFY(QFile::link(target, path));
+    } else if (inPlace == u"dangling link") {
+        QVERIFY(QFile::link(target, path));
+    } else if (inPlace == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QVERIFY(writeFile(path, content));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + refusal + QStringLiteral(".*: ")
+                                                          + QRegularExpression::escape(path) + u'$'));
+    RunLog log;
+    log.writeLine(QStringLiteral("geheim"));
+    log.writeLine(QStringLiteral("auch geheim"));
+    QVERIFY(log.openError());
+    QCOMPARE(log.openError()->number, 75);
+    QVERIFY(log.openError()->description.startsWith(refusal));
+    if (inPlace.contains(u"link"))
+        QVERIFY(QFileInfo(path).isSymLink());
+    if (inPlace == u"dangling link")
+        QVERIFY(!QFile::exists(target));
+    else if (inPlace != u"pipe")
+        QCOMPARE(readFile(inPlace == u"link" ? target : path), content);
+}
+
+void TestLogFile::lineAfterAFullDiskStartsAfresh()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("small"));
+    TmpfsMount disk(folder, 64 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    setLogFolder(folder);
+    RunLog log;
+    log.writeLine(QStringLiteral("vorher"));
+    // Every free block of the disk goes to another file; only the rest of the log's
+    // last block is left, too little for the next line.
+    QFile filler(folder + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+    filler.close();
+    const QString longText = QStringLiteral("lang ") + QString(6000, u'x');
+    log.writeLine(longText);
+    QVERIFY(!readFile(LogFilePathIn(folder)).endsWith("\r\n")); // the line was cut short
+    QVERIFY(filler.remove());
+
+    log.writeLine(QStringLiteral("nachher"));
+    const QStringList texts = logTexts(LogFilePathIn(folder));
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[0], QStringLiteral("vorher"));
+    QVERIFY(texts[1].size() < longText.size() && longText.startsWith(texts[1]));
+    QCOMPARE(texts[2], QStringLiteral("nachher"));
 }
 
 void TestLogFile::endRecordRoundsTheSize_data()
@@ -180,12 +322,12 @@ void TestLogFile::unopenableLogStaysClosedForTheRun()
 {
     const QString folder = m_dir->filePath(QStringLiteral("not/there"));
     setLogFolder(folder);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Pfad nicht gefunden: ")));
     RunLog log;
     log.writeLine(QStringLiteral("lost"));
     QVERIFY(QDir().mkpath(folder));
     log.writeLine(QStringLiteral("also lost"));
     QVERIFY(!QFile::exists(LogFilePathIn(folder)));
-    QCOMPARE(gLogFile, LogFilePathIn(folder));
 }
 
 void TestLogFile::endProgramWritesTheEndRecord()

@@ -1,6 +1,7 @@
 // The small shared services: the addresses handed to the desktop for the web page and a
-// mail message, the error report's texts, the string table of both languages, the
+// mail message, the About box's title and support mail, the error report's texts, the string table of both languages, the
 // language a stored setting selects, and which help file belongs to a language.
+#include "partora/services/abouttexts.h"
 #include "partora/services/addresses.h"
 #include "partora/services/errortext.h"
 #include "partora/services/helpfiles.h"
@@ -18,6 +19,7 @@ private slots:
     void webPageAddress();
     void mailMessageAddress_data();
     void mailMessageAddress();
+    void aboutBoxTexts();
     void errorTexts();
     void stringTableHasBothLanguages();
     void languageFromSetting();
@@ -58,6 +60,16 @@ void TestServices::mailMessageAddress()
     QFETCH(QString, body);
     QFETCH(QString, opened);
     QCOMPARE(MailMessageAddress(QStringLiteral("info@quorvin.de"), subject, body), opened);
+}
+
+void TestServices::aboutBoxTexts()
+{
+    QCOMPARE(AboutTitleCaption(), QStringLiteral("   PARTORA Vers.: 2.0.1"));
+    // Subject and body reach the mail program as they stand, German in both languages.
+    QCOMPARE(MailMessageAddress(SupportMailAddress(), SupportMailSubject(), SupportMailBody()),
+             QStringLiteral("mailto:support@quorvin.de?subject=PARTORA Version:2.0.1 Build: 1201"
+                            "&body=Sehr geehrte Damen und Herren,\r\n\r\n"));
+    QCOMPARE(WebPageAddress(MakerWebAddress()), QStringLiteral("http://www.quorvin.de"));
 }
 
 void TestServices::errorTexts()

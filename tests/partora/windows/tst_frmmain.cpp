@@ -9,7 +9,7 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
-#include "partora/windows/languageaware.h"
+#include "partora/windows/currentlanguage.h"
 #include "platform/twips.h"
 #include "tests/partora/windows/windowtesting.h"
 #include "tests/support/answeringdialogs.h"
@@ -74,6 +74,10 @@ private slots:
     void defaultCheckBoxStoresTheSize();
     void deleteCheckBoxShowsTheTrash();
     void statusAndClockPassTheFocusToExit();
+    void sizeBoxSelectsAndOpensOnEveryFocus_data();
+    void sizeBoxSelectsAndOpensOnEveryFocus();
+    void tabLeavesTheOpenList_data();
+    void tabLeavesTheOpenList();
     void languageSwitchesEveryCaption_data();
     void languageSwitchesEveryCaption();
     void windowKeepsItsSizeAndRefusesClose();
@@ -83,6 +87,7 @@ private slots:
     void splittingTwiceReportsReplacedPieces();
     void sourceFilePickedInTheSplitFolderThenTheLastFile();
     void cancelledDialogEndsSilently();
+    void refusedSplitLeavesTheCompletionMessageDue();
     void invalidSizeIsRefusedBeforeTheDialog();
     void sourceOfOnePiece_data();
     void sourceOfOnePiece();
@@ -95,8 +100,11 @@ private slots:
     void refusedSplitIsShownAndLogged();
 
 private:
-    // Starts the window as the program does, shown and active.
+    // Starts the window as the program does, shown and active. The completion message
+    // after a split waits until the test brings it forward.
     frmMain &startWindow();
+    // Makes a completion message that is due come at once instead of after its delay.
+    void bringCompletionMessageForward();
     // Picks entry from the size box's list with the keyboard.
     void chooseSize(const QString &entry);
     void clickStart();
@@ -152,7 +160,13 @@ frmMain &TestMainWindow::startWindow()
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("the window did not become active");
     m_logStart = QFileInfo(m_logFolder.filePath(QStringLiteral("$$$Partora.log"))).size();
+    m_window->setCompletionDelay(std::chrono::hours(1));
     return *m_window;
+}
+
+void TestMainWindow::bringCompletionMessageForward()
+{
+    m_window->setCompletionDelay(std::chrono::milliseconds(0));
 }
 
 void TestMainWindow::chooseSize(const QString &entry)
@@ -194,11 +208,10 @@ QString TestMainWindow::makeSource(const QString &name, qint64 size)
 void TestMainWindow::firstStart()
 {
     frmMain &window = startWindow();
-    QCOMPARE(gLanguage, Language::English);
+    QCOMPARE(CurrentLanguage(), Language::English);
     QCOMPARE(window.publishedPositionTwips(), QPoint(6855, 1620));
     QCOMPARE(window.pos(), QPoint(twipsToPixels(6855), twipsToPixels(1620)));
     QCOMPARE(child<QComboBox>(window, "cboSize")->currentText(), QStringLiteral("0"));
-    QCOMPARE(child<QLineEdit>(window, "txtSizeKB")->text(), QStringLiteral("0"));
     QVERIFY(!child<QCheckBox>(window, "chkDefault")->isChecked());
     QVERIFY(!child<QCheckBox>(window, "Check1")->isChecked());
     QCOMPARE(optionText(SettingsValue::SplitPath), m_temp);
@@ -267,7 +280,6 @@ void TestMainWindow::sizeBoxCompletesToTheChosenEntry()
     for (const QString &entry : expected) {
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentText(), entry);
-        QCOMPARE(child<QLineEdit>(*m_window, "txtSizeKB")->text(), entry);
     }
     QVERIFY(!box->view()->isVisible());
 }
@@ -350,6 +362,118 @@ void TestMainWindow::statusAndClockPassTheFocusToExit()
     }
 }
 
+enum class FocusWay { TabFromExit, BacktabFromCheckBox, ClickIntoText, RefusedSize, RefusedSizeByAccessKey,
+                      RefusedSizeAfterActivation };
+Q_DECLARE_METATYPE(FocusWay)
+
+void TestMainWindow::sizeBoxSelectsAndOpensOnEveryFocus_data()
+{
+    QTest::addColumn<FocusWay>("way");
+    QTest::newRow("Tab on Exit, past the status and clock boxes") << FocusWay::TabFromExit;
+    QTest::newRow("Shift+Tab on its check box") << FocusWay::BacktabFromCheckBox;
+    QTest::newRow("a click into its text") << FocusWay::ClickIntoText;
+    QTest::newRow("refused size, Start clicked") << FocusWay::RefusedSize;
+    QTest::newRow("refused size, Start by its key while in the box") << FocusWay::RefusedSizeByAccessKey;
+    QTest::newRow("refused size, window active again after the message") << FocusWay::RefusedSizeAfterActivation;
+}
+
+void TestMainWindow::sizeBoxSelectsAndOpensOnEveryFocus()
+{
+    QFETCH(FocusWay, way);
+    frmMain &window = startWindow(); // the size box shows "0", which the split refuses
+    auto *box = child<QComboBox>(window, "cboSize");
+    QLineEdit *text = box->lineEdit();
+    switch (way) {
+    case FocusWay::TabFromExit: {
+        child<QPlainTextEdit>(window, "txtStatus")->show(); // as after a split
+        auto *exit = child<HoverButton>(window, "cmdExit");
+        exit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(exit, Qt::Key_Tab);
+        break;
+    }
+    case FocusWay::BacktabFromCheckBox: {
+        auto *keep = child<QCheckBox>(window, "chkDefault");
+        keep->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(keep, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    }
+    case FocusWay::ClickIntoText:
+        QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        QTest::qWait(20);
+        QVERIFY(!box->view()->isVisible()); // not while the button is down
+        QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        break;
+    case FocusWay::RefusedSize:
+        clickStart();
+        break;
+    case FocusWay::RefusedSizeByAccessKey:
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        text->deselect();
+        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+        break;
+    case FocusWay::RefusedSizeAfterActivation:
+        // A message box takes the window's activation while it is open, and gives it
+        // back when it closes.
+        m_dialogs->onMessage = [](const DialogService::Message &) {
+            QWidget messageBox;
+            messageBox.show();
+            messageBox.activateWindow();
+            if (!QTest::qWaitForWindowActive(&messageBox))
+                qWarning("the stand-in for the message box did not become active");
+        };
+        clickStart();
+        QTest::qWait(20);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        break;
+    }
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(window.focusWidget(), box); // the list has the keys while it is open
+    QCOMPARE(text->selectedText(), QStringLiteral("0"));
+    QTest::qWait(20);
+    QVERIFY(box->view()->isVisible()); // and it stays open
+    const bool refused = way == FocusWay::RefusedSize || way == FocusWay::RefusedSizeByAccessKey
+                         || way == FocusWay::RefusedSizeAfterActivation;
+    QCOMPARE(m_dialogs->messages.size(), refused ? 1 : 0);
+}
+
+void TestMainWindow::tabLeavesTheOpenList_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("nextControl");
+    QTest::newRow("Tab") << 1024 << false << QStringLiteral("1024") << QStringLiteral("chkDefault");
+    QTest::newRow("Shift+Tab") << 1024 << true << QStringLiteral("1024") << QStringLiteral("cmdExit");
+    QTest::newRow("Tab, then the bounds") << 200000 << false << QStringLiteral("102400") << QStringLiteral("chkDefault");
+}
+
+void TestMainWindow::tabLeavesTheOpenList()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, backward);
+    QFETCH(QString, shown);
+    QFETCH(QString, nextControl);
+    setOptionNumber(SettingsValue::SizeInKB, stored);
+    frmMain &window = startWindow();
+    auto *box = child<QComboBox>(window, "cboSize");
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->view()->isVisible());
+    // Moving in the list only highlights; Tab, like Escape, chooses nothing.
+    QTest::keyClick(box->view(), Qt::Key_End);
+    QTest::keyClick(box->view(), Qt::Key_Up);
+    if (backward)
+        QTest::keyClick(box->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(box->view(), Qt::Key_Tab);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), nextControl);
+    QCOMPARE(box->currentText(), shown);
+}
+
 void TestMainWindow::languageSwitchesEveryCaption_data()
 {
     QTest::addColumn<Language>("language");
@@ -379,8 +503,7 @@ void TestMainWindow::languageSwitchesEveryCaption()
     // Start in the other language, then switch.
     setStoredLanguage(language == Language::German ? Language::English : Language::German);
     frmMain &window = startWindow();
-    gLanguage = language;
-    ApplyLanguage();
+    SwitchLanguage(language);
 
     QStringList menuTitles;
     for (const char *name : {"mnuFile", "mnuExtras", "mnuHelp"})
@@ -447,7 +570,7 @@ void TestMainWindow::splitEndToEnd()
     chooseSize(QStringLiteral("512"));
     clickStart();
 
-    QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messageTexts().join(u'|')));
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
     const QString folder = nativePath(m_user->path()) + QDir::separator();
     QByteArray joined;
     for (const char *piece : {"film.001", "film.002", "film.003"})
@@ -480,7 +603,9 @@ void TestMainWindow::splitEndToEnd()
     QCOMPARE(optionText(SettingsValue::LastFile), source);
 
     auto *message = child<QLabel>(window, "lblMeldung");
-    QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 6000);
+    QVERIFY(message->isHidden());
+    bringCompletionMessageForward();
+    QTRY_VERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(completion));
     QCOMPARE(message->text().endsWith(QStringLiteral(" Uhr fertig!")), language == Language::German);
     QVERIFY(status->isHidden());
@@ -543,15 +668,30 @@ void TestMainWindow::cancelledDialogEndsSilently()
     QVERIFY(child<QPlainTextEdit>(*m_window, "txtStatus")->isHidden());
 }
 
+void TestMainWindow::refusedSplitLeavesTheCompletionMessageDue()
+{
+    const QString source = makeSource(QStringLiteral("film.avi"), 600000);
+    m_dialogs->openFileAnswers << source;
+    frmMain &window = startWindow();
+    chooseSize(QStringLiteral("512"));
+    clickStart();
+    clickStart(); // cancelled at once: nothing is written
+    auto *info = child<ElidedLabel>(window, "labelInfo");
+    auto *status = child<QPlainTextEdit>(window, "txtStatus");
+    QCOMPARE(info->text(), QStringLiteral("Fertig!"));
+    QVERIFY(status->isVisible());
+    bringCompletionMessageForward();
+    QTRY_VERIFY(child<QLabel>(window, "lblMeldung")->isVisible());
+    QVERIFY(info->text().isEmpty());
+    QVERIFY(status->isHidden());
+}
+
 void TestMainWindow::invalidSizeIsRefusedBeforeTheDialog()
 {
     startWindow(); // a first start shows "0" until the box is left
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    const auto message = m_dialogs->messages[0];
-    QCOMPARE(message.icon, DialogService::Icon::None);
-    QCOMPARE(message.title, QStringLiteral("Partorra"));
-    QCOMPARE(message.text, QStringLiteral("Geben Sie bitte eine gültige Dateigröße an!"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::None, QStringLiteral("Partorra"),
+                          QStringLiteral("Geben Sie bitte eine gültige Dateigröße an!"));
     QVERIFY(m_dialogs->openFileRequests.isEmpty());
     QTRY_VERIFY(child<QComboBox>(*m_window, "cboSize")->hasFocus());
 }
@@ -588,10 +728,7 @@ void TestMainWindow::sourceOfOnePiece()
         QCOMPARE(readFile(piece), readFile(source));
         QVERIFY(readFile(source.chopped(3) + QStringLiteral("bat")).endsWith("copy /b one.001 one.bin\r\n"));
     } else {
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Information);
-        QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-        QCOMPARE(m_dialogs->messages[0].text, refusal);
+        COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Information, QStringLiteral("PARTORA"), refusal);
         QVERIFY(!QFile::exists(piece));
         QVERIFY(newLogLines().isEmpty());
     }
@@ -624,12 +761,9 @@ void TestMainWindow::pieceLimit()
         QVERIFY(QFile::exists(source.chopped(3) + QStringLiteral("107")));
         return;
     }
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    const auto message = m_dialogs->messages[0];
-    QCOMPARE(message.icon, DialogService::Icon::Critical);
-    QCOMPARE(message.title, QStringLiteral("PARTORA"));
-    QCOMPARE(message.text, QStringLiteral("Wählen Sie einen größeren Splitwert!\n"
-                                          "Der kleinst mögliche Splitwert wäre: 515 KB"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          QStringLiteral("Wählen Sie einen größeren Splitwert!\n"
+                                         "Der kleinst mögliche Splitwert wäre: 515 KB"));
     QCOMPARE(newLogLines(), QStringList{QStringLiteral("Es wurde versucht zukleine Dateisplitter anzulegen!")});
     QVERIFY(!QFile::exists(source.chopped(3) + QStringLiteral("001")));
     QTRY_VERIFY(child<QComboBox>(*m_window, "cboSize")->hasFocus());
@@ -671,10 +805,8 @@ void TestMainWindow::freeSpaceRefusal()
     startWindow();
     chooseSize(QStringLiteral("512"));
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-    QCOMPARE(m_dialogs->messages[0].text, message.arg(splitFolder));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          message.arg(splitFolder));
     QCOMPARE(newLogLines(), QStringList{logLine.arg(splitFolder, source)});
     QVERIFY(!QFile::exists(source.chopped(3) + QStringLiteral("001")));
 }
@@ -690,18 +822,17 @@ void TestMainWindow::diskFullStopsTheSplit()
     frmMain &window = startWindow();
     chooseSize(QStringLiteral("512"));
     clickStart();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Partorra"));
-    QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("No freespace available!\nTry to get freespace \n"
-                                                         "and run the application again!"));
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("Partorra"),
+                          QStringLiteral("No freespace available!\nTry to get freespace \n"
+                                         "and run the application again!"));
     QCOMPARE(optionText(SettingsValue::LastFile), QStringLiteral("<none>"));
     QVERIFY(!newLogLines().contains(QStringLiteral("Spliting is ready")));
     QVERIFY(child<ElidedLabel>(window, "labelInfo")->text().isEmpty());
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(child<QLineEdit>(window, "txtTime")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
-    QTest::qWait(3500);
+    bringCompletionMessageForward();
+    QTest::qWait(50); // a message still due would come now
     QVERIFY(child<QLabel>(window, "lblMeldung")->isHidden());
 }
 
@@ -718,10 +849,8 @@ void TestMainWindow::otherWriteErrorIsShownAndLogged()
     chooseSize(QStringLiteral("512"));
     clickStart();
     const QString description = QStringLiteral("Zugriff verweigert: ") + folder + QStringLiteral("/film.bat");
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].icon, DialogService::Icon::Critical);
-    QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("PARTORA"));
-    QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Fehler: 70\nBeschreibung:\n") + description);
+    COMPARE_SHOWN_MESSAGE(*m_dialogs, DialogService::Icon::Critical, QStringLiteral("PARTORA"),
+                          QStringLiteral("Fehler: 70\nBeschreibung:\n") + description);
     QCOMPARE(newLogLines().constLast(), QStringLiteral("Fehler: 70 ") + description);
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(child<QLineEdit>(window, "txtTime")->isEnabled());

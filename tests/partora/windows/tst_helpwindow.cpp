@@ -1,9 +1,10 @@
 // The help of both languages as the main window opens it: the help button and the topic
-// numbers, the contents on F1, and the index behind both Index and Search.
-#include "partora/services/language.h"
+// numbers, the contents on F1, the index behind both Index and Search, and the window's
+// captions switching with the language.
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
 #include "partora/widgets/hoverbutton.h"
+#include "partora/windows/currentlanguage.h"
 #include "partora/windows/helpwindow.h"
 #include "tests/partora/windows/windowtesting.h"
 
@@ -38,6 +39,7 @@ private slots:
     void topicsByNumber();
     void helpButtonOpensTheMainWindowTopic();
     void contentsOnF1IndexOnIndexAndSearch();
+    void captionsFollowTheLanguage();
 };
 
 void TestHelpWindow::initTestCase()
@@ -46,7 +48,8 @@ void TestHelpWindow::initTestCase()
     static QTemporaryDir user;
     QVERIFY(user.isValid());
     const std::pair<const char *, const char *> folders[] = {
-        {"config", "XDG_CONFIG_HOME"}, {"cache", "XDG_CACHE_HOME"}, {"tmp", "TMPDIR"}, {"runtime", "XDG_RUNTIME_DIR"}};
+        {"config", "XDG_CONFIG_HOME"}, {"cache", "XDG_CACHE_HOME"}, {"tmp", "TMPDIR"}, {"runtime", "XDG_RUNTIME_DIR"},
+        {"state", "XDG_STATE_HOME"}};
     for (const auto &[folder, variable] : folders) {
         const QString path = user.filePath(QLatin1String(folder));
         QVERIFY(QDir().mkpath(path));
@@ -78,7 +81,7 @@ void TestHelpWindow::topicsByNumber()
     QFETCH(Language, language);
     QFETCH(int, topic);
     QFETCH(QString, title);
-    gLanguage = language;
+    SwitchLanguage(language);
     ShowHelpContext(topic);
     HelpWindow *help = openHelpWindow();
     QVERIFY(help);
@@ -122,6 +125,23 @@ void TestHelpWindow::contentsOnF1IndexOnIndexAndSearch()
     QTRY_VERIFY(index->model()->rowCount() > 0);
     QVERIFY(index->model()->match(index->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("log folder"))
                 .size() == 1);
+}
+
+void TestHelpWindow::captionsFollowTheLanguage()
+{
+    SwitchLanguage(Language::English);
+    ShowHelpTopics();
+    HelpWindow *help = openHelpWindow();
+    QVERIFY(help);
+    auto *tabs = help->findChild<QTabWidget *>();
+    QCOMPARE(help->windowTitle(), QStringLiteral("PARTORA Help"));
+    QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1)}), (QStringList{"Contents", "Index"}));
+    SwitchLanguage(Language::German);
+    QCOMPARE(help->windowTitle(), QStringLiteral("PARTORA Hilfe"));
+    QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1)}), (QStringList{"Inhalt", "Index"}));
+    // Its pages follow when it is asked for next.
+    ShowHelpTopics();
+    QVERIFY(openHelpWindow()->helpFile().endsWith(QStringLiteral("HelpFileGer.qch")));
 }
 
 QTEST_MAIN(TestHelpWindow)

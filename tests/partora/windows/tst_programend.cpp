@@ -32,7 +32,7 @@ void TestProgramEnd::init()
 {
     m_user = std::make_unique<QTemporaryDir>();
     QVERIFY(m_user->isValid());
-    for (const char *folder : {"config", "tmp", "runtime", "cache"})
+    for (const char *folder : {"config", "tmp", "runtime", "cache", "state"})
         QVERIFY(QDir().mkpath(m_user->filePath(QLatin1String(folder))));
     QFile::setPermissions(m_user->filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -47,6 +47,7 @@ QProcessEnvironment TestProgramEnd::environment() const
     environment.insert(QStringLiteral("TMPDIR"), m_user->filePath(QStringLiteral("tmp")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_user->filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_user->filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_user->filePath(QStringLiteral("state")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
@@ -81,8 +82,8 @@ void TestProgramEnd::exitButtonStoresThePositionExitMenuDoesNot()
     QCOMPARE(exitCode, 0);
     QCOMPARE(stored(), QPoint(pixelsToTwips(300, 96), pixelsToTwips(200, 96)));
 
-    // Both runs wrote their end records to the log in the temporary folder.
-    const QStringList log = logTextsFrom(m_user->filePath(QStringLiteral("tmp/$$$Partora.log")), 0);
+    // Both runs wrote their end records to the log in the user's own folder.
+    const QStringList log = logTextsFrom(m_user->filePath(QStringLiteral("state/Quorvin/Partora/$$$Partora.log")), 0);
     QCOMPARE(log.count(QStringLiteral("Anwendung: PARTORA beendet!")), 2);
 }
 

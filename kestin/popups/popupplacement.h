@@ -1,0 +1,16 @@
+// Where a pop-up window of the input control opens: right under its field, moved left
+// when it would leave the screen on the right and opened above the field when it would
+// leave it at the bottom, keeping a margin of 90 twips from those edges. The screen is
+// the one that shows the field, and its work area (without panels) is what counts.
+#pragma once
+
+class QWidget;
+
+namespace Kestin {
+
+// Moves the top-level window popup (by its outer frame) beside field, the widget that
+// shows the text, normally the control's inner text field. A window that has not been
+// sized yet takes its preferred size first, as showing it would.
+void PlacePopUp(QWidget *popup, const QWidget *field);
+
+} // namespace Kestin

@@ -1,0 +1,41 @@
+// The log laid out on printed pages: its lines in a monospaced font, long lines wrapped
+// rather than cut, and above them on every page a running text of up to three parts
+// (left, centre, right) in which "%d" stands for the page number. The same layout
+// serves the print preview and the printer, so a printer gets the pages the preview shows.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPagedPaintDevice;
+
+class LogPrintout
+{
+public:
+    explicit LogPrintout(const QString &logText);
+
+    // The running text: its left, centre and right parts separated by "|", such as
+    // "Partoralog||Page %d". Empty by default.
+    void setRunningText(const QString &format);
+    QString runningText() const { return m_runningText; }
+    // The running text's three parts on page pageNumber (counted from 1).
+    QStringList runningTextParts(int pageNumber) const;
+
+    // Gives device the margins the log is printed with.
+    static void setUpPage(QPagedPaintDevice &device);
+
+    // The number of pages the log takes on device.
+    int pageCount(QPagedPaintDevice &device) const;
+    // Paints every page on device; false when the device cannot be painted on.
+    bool print(QPagedPaintDevice &device) const;
+
+    static QFont textFont();
+    static QFont runningTextFont();
+
+private:
+    // The height of the running text and the room below it, in device pixels.
+    qreal runningTextHeight(QPagedPaintDevice &device) const;
+
+    QString m_text;
+    QString m_runningText;
+};

@@ -1,0 +1,11 @@
+// Text files that may come from Windows (logs and phrase files written by older versions
+// or other programs) are read as UTF-8 where their bytes are valid UTF-8, and as
+// Windows-1252 where they are not, so neither kind of file shows replacement characters.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The text of bytes: every valid UTF-8 sequence decoded as UTF-8, every other byte as
+// the Windows-1252 character it stands for.
+QString DecodeUtf8OrWindows1252(const QByteArray &bytes);

@@ -1,0 +1,84 @@
+// What the pop-up tests share: a host form with one field, acting on a pop-up from
+// inside its own modal event loop, and typing a sequence of keys and button clicks.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// A small host form with the field a pop-up opens beside.
+struct HostForm
+{
+    QWidget window;
+    QLineEdit *field;
+
+    HostForm()
+        : field(new QLineEdit(&window))
+    {
+        window.resize(220, 60);
+        field->setGeometry(10, 10, 160, 22);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+// Once a Window shows as the active modal window, act(window) runs inside its event
+// loop. A window that act leaves open is cancelled, so that a failed check never hangs
+// the test.
+template<typename Window>
+void whenShown(std::function<void(Window *)> act)
+{
+    QTimer::singleShot(0, qApp, [act] {
+        Window *window = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            window = qobject_cast<Window *>(QApplication::activeModalWidget());
+            return window && window->isActiveWindow();
+        });
+        if (!shown) {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            QFAIL("the pop-up window did not show");
+        }
+        act(window);
+        if (window->isVisible())
+            window->reject();
+    });
+}
+
+// Types keys into the focused widget of window, one per blank-separated word: a single
+// character is typed; Enter, Back(space), Esc, F1, Up, Down, Left and Right are those
+// keys; "[caption]" clicks the window's button with that caption.
+inline void typeKeys(QWidget *window, const QString &keys)
+{
+    static const QHash<QString, Qt::Key> namedKeys = {
+        {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Back"), Qt::Key_Backspace},
+        {QStringLiteral("Esc"), Qt::Key_Escape},   {QStringLiteral("F1"), Qt::Key_F1},
+        {QStringLiteral("Up"), Qt::Key_Up},        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Left"), Qt::Key_Left},    {QStringLiteral("Right"), Qt::Key_Right},
+    };
+    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        if (key.startsWith(u'[') && key.endsWith(u']')) {
+            const QString caption = key.mid(1, key.size() - 2);
+            QPushButton *button = nullptr;
+            for (QPushButton *candidate : window->findChildren<QPushButton *>()) {
+                if (candidate->text() == caption)
+                    button = candidate;
+            }
+            QVERIFY2(button, qPrintable(caption));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (namedKeys.contains(key)) {
+            QTest::keyClick(focus, namedKeys.value(key));
+        } else {
+            QCOMPARE(key.size(), 1);
+            QTest::keyClick(focus, key[0].toLatin1());
+        }
+    }
+}
