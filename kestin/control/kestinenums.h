@@ -4,30 +4,30 @@
 
 #include <QObject>
 
-class Kestin
-{
-    Q_GADGET
+namespace Kestin {
 
-public:
-    // With a fixed underlying type, so that a number a host sets is a value of the type
-    // even when it names no format; the setters refuse such numbers.
-    enum rsFormat : int {
-        rsText = 0,
-        rsCurrency = 1,
-        rsDate = 2,
-        rsDateShort = 3,
-        rsNumeric = 4,
-        rsTime = 5,
-        rsTimeShort = 6,
-        rsCounter = 7,
-        rsUser = 8,
-    };
-    Q_ENUM(rsFormat)
+Q_NAMESPACE
 
-    enum rsAlignment : int {
-        rsLinks = 0,
-        rsRechts = 1,
-        rsZentriert = 2,
-    };
-    Q_ENUM(rsAlignment)
+// With a fixed underlying type, so that a number a host sets is a value of the type
+// even when it names no format; the setters refuse such numbers.
+enum rsFormat : int {
+    rsText = 0,
+    rsCurrency = 1,
+    rsDate = 2,
+    rsDateShort = 3,
+    rsNumeric = 4,
+    rsTime = 5,
+    rsTimeShort = 6,
+    rsCounter = 7,
+    rsUser = 8,
 };
+Q_ENUM_NS(rsFormat)
+
+enum rsAlignment : int {
+    rsLinks = 0,
+    rsRechts = 1,
+    rsZentriert = 2,
+};
+Q_ENUM_NS(rsAlignment)
+
+} // namespace Kestin
