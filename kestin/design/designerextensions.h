@@ -1,5 +1,5 @@
 // What roTextBox adds to Qt Designer beyond its widget box entry: "TextMode…" in its
-// context menu.
+// context menu, and its colours edited as colours.
 #pragma once
 
 class QDesignerFormEditorInterface;

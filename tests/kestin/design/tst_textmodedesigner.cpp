@@ -1,8 +1,9 @@
-// "TextMode…" in Qt Designer: Designer's own form editor, started without a window of
-// its own, loads the roTextBox plugin from the build's plugin folder as Designer does;
-// a form with two roTextBox fields is edited through the page, and Designer's undo
-// brings the previous values back. The plugin has its own copy of the control's
-// classes, so the test reaches the widgets it made by their names and properties.
+// roTextBox in Qt Designer: Designer's own form editor, started without a window of its
+// own, loads the plugin from the build's plugin folder as Designer does. A form with two
+// roTextBox fields is edited through "TextMode…", and Designer's undo brings the
+// previous values back; the colours are edited as colours and stored as numbers. The
+// plugin has its own copy of the control's classes, so the test reaches the widgets it
+// made by their names and properties.
 #include "tests/support/whenmodal.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerObjectInspectorInterface>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QExtensionManager>
@@ -63,6 +65,7 @@ private slots:
     void offeredForTheControlOnly();
     void applyIsOneUndoStep();
     void cancelWritesNothingOkApplies();
+    void colorsEditedAsColors();
 
 private:
     // Opens TextMode from the first field's context menu and lets act work the dialog.
@@ -195,6 +198,29 @@ void TestTextModeDesigner::cancelWritesNothingOkApplies()
     QCOMPARE(m_form->commandHistory()->count(), steps + 1);
     QCOMPARE(m_first->property("Format").toInt(), 7);
     QCOMPARE(m_second->property("Format").toInt(), 7);
+}
+
+void TestTextModeDesigner::colorsEditedAsColors()
+{
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), m_first);
+    QVERIFY(sheet);
+    const int color = sheet->indexOf(QStringLiteral("BackColor (Farbe)"));
+    QVERIFY(color >= 0);
+    QVERIFY(sheet->isVisible(color));
+    QCOMPARE(sheet->property(color).metaType(), QMetaType::fromType<QColor>());
+    QCOMPARE(sheet->property(color).value<QColor>(), m_first->palette().color(QPalette::Base)); // 0x80000005
+    QCOMPARE(sheet->propertyName(sheet->indexOf(QStringLiteral("BackColor"))), QStringLiteral("BackColor"));
+
+    // Designer's colour picker writes the colour through the form window's cursor.
+    m_form->cursor()->setWidgetProperty(m_first, QStringLiteral("BackColor (Farbe)"), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(m_first->property("BackColor").toUInt(), 0x563412u);
+    QCOMPARE(sheet->property(color).value<QColor>(), QColor(0x12, 0x34, 0x56));
+    const QString saved = m_form->contents();
+    QVERIFY(saved.contains(QStringLiteral("<property name=\"BackColor\">\n    <UInt>5649426</UInt>")));
+    QVERIFY(!saved.contains(QStringLiteral("(Farbe)")));
+
+    m_form->commandHistory()->undo();
+    QCOMPARE(m_first->property("BackColor").toUInt(), 0x80000005u); // the desktop's colour again, as such
 }
 
 QTEST_MAIN(TestTextModeDesigner)
