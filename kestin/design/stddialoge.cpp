@@ -35,30 +35,34 @@ QStringList NameFiltersOf(const QString &filter)
     return nameFilters;
 }
 
-QString FileDialog(QWidget *owner, FileDialogMode mode, const QString &title, QString &folder,
-                   const QString &fileName, const QString &filter, const QString &defaultExtension)
+void DescribeFileDialog(DialogService::FileRequest &request, const QString &title, const QString &folder,
+                        const QString &fileName, const QString &filter, const QString &defaultExtension)
 {
-    DialogService::FileRequest request;
     request.title = title;
     request.initialFolder = folder;
     if (!fileName.isEmpty())
         request.initialFile = QDir(folder).filePath(fileName);
     request.nameFilters = NameFiltersOf(filter);
     request.defaultSuffix = defaultExtension;
+}
 
+QString FileDialog(QWidget *owner, FileDialogMode mode, const QString &title, QString &folder,
+                   const QString &fileName, const QString &filter, const QString &defaultExtension)
+{
     std::optional<QString> chosen;
     if (mode == FileDialogMode::Open) {
-        DialogService::OpenFileRequest open;
-        static_cast<DialogService::FileRequest &>(open) = request;
-        chosen = Dialogs().openFile(owner, open);
+        DialogService::OpenFileRequest request;
+        DescribeFileDialog(request, title, folder, fileName, filter, defaultExtension);
+        chosen = Dialogs().openFile(owner, request);
     } else {
-        DialogService::SaveFileRequest save;
-        static_cast<DialogService::FileRequest &>(save) = request;
-        save.confirmOverwrite = mode == FileDialogMode::Save;
-        chosen = Dialogs().saveFile(owner, save);
+        DialogService::SaveFileRequest request;
+        DescribeFileDialog(request, title, folder, fileName, filter, defaultExtension);
+        request.confirmOverwrite = mode == FileDialogMode::Save;
+        chosen = Dialogs().saveFile(owner, request);
     }
     if (!chosen || chosen->isEmpty())
         return {};
+    // The folder keeps its separator, so that folder and name joined give the path.
     const qsizetype nameStart = chosen->lastIndexOf(QDir::separator()) + 1;
     folder = chosen->left(nameStart);
     return chosen->mid(nameStart);
