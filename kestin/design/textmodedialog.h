@@ -21,8 +21,6 @@ public:
     // the dialog.
     TextModeDialog(const QList<QObject *> &controls, PropertyWriter &writer, QWidget *parent = nullptr);
 
-    TextModePage *page() const { return m_page; }
-
     void accept() override;
 
 private:

@@ -28,16 +28,12 @@ public:
 
     // The selected controls; the page shows the first one's values.
     void setControls(const QList<QObject *> &controls);
-    QList<QObject *> controls() const { return m_controls; }
 
     // Writes every field to every selected control through writer, and clears the mark.
     void apply(PropertyWriter &writer);
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
-
-    // What the fields hold now.
-    TextModeSettings settings() const;
 
 signals:
     void modifiedChanged(bool modified);
@@ -46,6 +42,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the fields hold now.
+    TextModeSettings settings() const;
     QLabel *addLabel(const QString &caption, int left, int top, QWidget *buddy);
     QLineEdit *addField(int index, const QRect &twips, int maxLength);
     QScrollBar *addSpinButton(int index, int left, int top, int upperLimit);
