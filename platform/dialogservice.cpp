@@ -1,10 +1,12 @@
-// The standard dialog service: QMessageBox, QFileDialog and QPrintDialog.
+// The standard dialog service: Qt's message box, file, colour, print and page set-up dialogs.
 #include "platform/dialogservice.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 namespace {
@@ -33,19 +35,20 @@ public:
     std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override
     {
         QFileDialog dialog(parent, request.title);
+        setUpFileDialog(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (request.initialFile.isEmpty()) {
-            dialog.setDirectory(request.initialFolder);
-        } else {
-            // A proposed file opens the dialog in its own folder with its name filled in.
-            const QFileInfo proposed(request.initialFile);
-            dialog.setDirectory(proposed.absolutePath());
-            dialog.selectFile(proposed.fileName());
-        }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+        return chosenFile(dialog);
+    }
+
+    std::optional<QString> saveFile(QWidget *parent, const SaveFileRequest &request) override
+    {
+        QFileDialog dialog(parent, request.title);
+        setUpFileDialog(dialog, request);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        return chosenFile(dialog);
     }
 
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &initialFolder) override
@@ -60,10 +63,54 @@ public:
         return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     }
 
-    bool setUpPrinter(QWidget *parent, QPrinter &printer) override
+    std::optional<QColor> chooseColor(QWidget *parent, const ColorRequest &request) override
+    {
+        for (int i = 0; i < request.customColors.size() && i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, request.customColors[i]);
+        QColorDialog dialog(request.initial, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedColor();
+    }
+
+    bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintChoices &choices) override
     {
         QPrintDialog dialog(&printer, parent);
+        if (choices.lowestPage != 0 || choices.highestPage != 0)
+            dialog.setMinMax(choices.lowestPage, choices.highestPage);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.selectionOffered);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.pageRangeOffered);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, choices.printToFileOffered);
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool setUpPage(QWidget *parent, QPrinter &printer) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static void setUpFileDialog(QFileDialog &dialog, const FileRequest &request)
+    {
+        if (request.initialFile.isEmpty()) {
+            dialog.setDirectory(request.initialFolder);
+        } else {
+            // A proposed file opens the dialog in its own folder with its name filled in.
+            const QFileInfo proposed(request.initialFile);
+            dialog.setDirectory(proposed.absolutePath());
+            dialog.selectFile(proposed.fileName());
+        }
+        if (!request.nameFilters.isEmpty())
+            dialog.setNameFilters(request.nameFilters);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    }
+
+    static std::optional<QString> chosenFile(QFileDialog &dialog)
+    {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     }
 };
 

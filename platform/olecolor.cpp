@@ -46,6 +46,10 @@ QColor colorFromOleColor(quint32 value, const QPalette &palette)
 
 quint32 rgbOleColor(quint32 value, const QPalette &palette)
 {
-    const QColor color = colorFromOleColor(value, palette);
+    return oleColorOf(colorFromOleColor(value, palette));
+}
+
+quint32 oleColorOf(const QColor &color)
+{
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
 }

@@ -25,3 +25,5 @@ inline constexpr quint32 Light3D = 0x80000016u;
 QColor colorFromOleColor(quint32 value, const QPalette &palette);
 // The same colour as a plain RGB value 0x00BBGGRR.
 quint32 rgbOleColor(quint32 value, const QPalette &palette);
+// A colour as the plain RGB value 0x00BBGGRR that hosts store.
+quint32 oleColorOf(const QColor &color);

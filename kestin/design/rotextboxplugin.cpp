@@ -2,6 +2,7 @@
 #include "kestin/design/rotextboxplugin.h"
 
 #include "kestin/control/rotextbox.h"
+#include "kestin/design/designerextensions.h"
 #include "platform/hostedcontrol.h"
 
 #include <QIcon>
@@ -81,6 +82,14 @@ QWidget *roTextBoxPlugin::createWidget(QWidget *parent)
     auto *box = new roTextBox(parent);
     setAmbientUserMode(box, false);
     return box;
+}
+
+void roTextBoxPlugin::initialize(QDesignerFormEditorInterface *core)
+{
+    if (m_initialized)
+        return;
+    Kestin::RegisterDesignerExtensions(core);
+    m_initialized = true;
 }
 
 QString roTextBoxPlugin::domXml() const

@@ -24,6 +24,12 @@ public:
     bool isContainer() const override;
     QWidget *createWidget(QWidget *parent) override;
     QString domXml() const override;
+    bool isInitialized() const override { return m_initialized; }
+    // Adds "TextMode…" to the control's context menu.
+    void initialize(QDesignerFormEditorInterface *core) override;
+
+private:
+    bool m_initialized = false;
 };
 
 } // namespace Kestin

@@ -129,7 +129,7 @@ void frmPrint::showPageNumber()
 
 void frmPrint::print()
 {
-    if (!Dialogs().setUpPrinter(this, m_printer))
+    if (!Dialogs().setUpPrinter(this, m_printer, {}))
         return;
     // The printer prints what the preview shows: the same printout, painted afresh.
     VP->print();

@@ -26,20 +26,41 @@ std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileReque
     return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.takeFirst();
 }
 
+std::optional<QString> AnsweringDialogs::saveFile(QWidget *, const SaveFileRequest &request)
+{
+    saveFileRequests << request;
+    return saveFileAnswers.isEmpty() ? std::nullopt : saveFileAnswers.takeFirst();
+}
+
 std::optional<QString> AnsweringDialogs::chooseFolder(QWidget *, const QString &title, const QString &initialFolder)
 {
     folderRequests << FolderRequest{title, initialFolder};
     return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.takeFirst();
 }
 
-bool AnsweringDialogs::setUpPrinter(QWidget *, QPrinter &printer)
+std::optional<QColor> AnsweringDialogs::chooseColor(QWidget *, const ColorRequest &request)
+{
+    colorRequests << request;
+    return colorAnswer;
+}
+
+bool AnsweringDialogs::setUpPrinter(QWidget *, QPrinter &printer, const PrintChoices &choices)
 {
     printRequests << printer.printerName();
+    printChoices << choices;
     if (!printerAnswer)
         return false;
     if (!printerAnswer->isEmpty())
         printer.setPrinterName(*printerAnswer);
+    if (choosePages)
+        choosePages(printer);
     return true;
+}
+
+bool AnsweringDialogs::setUpPage(QWidget *, QPrinter &)
+{
+    ++pageSetupRequests;
+    return pageSetupAnswer;
 }
 
 QStringList AnsweringDialogs::shownMessages() const

@@ -2,15 +2,14 @@
 // inside its own modal event loop, and typing a sequence of keys and button clicks.
 #pragma once
 
+#include "tests/support/whenmodal.h"
+
 #include <QApplication>
-#include <QDialog>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 // A small host form with the field a pop-up opens beside.
 struct HostForm
@@ -28,29 +27,6 @@ struct HostForm
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 };
-
-// Once a Window shows as the active modal window, act(window) runs inside its event
-// loop. A window that act leaves open is cancelled, so that a failed check never hangs
-// the test.
-template<typename Window>
-void whenShown(std::function<void(Window *)> act)
-{
-    QTimer::singleShot(0, qApp, [act] {
-        Window *window = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            window = qobject_cast<Window *>(QApplication::activeModalWidget());
-            return window && window->isActiveWindow();
-        });
-        if (!shown) {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-            QFAIL("the pop-up window did not show");
-        }
-        act(window);
-        if (window->isVisible())
-            window->reject();
-    });
-}
 
 // Types keys into the focused widget of window, one per blank-separated word: a single
 // character is typed; Enter, Back(space), Esc, F1, Up, Down, Left and Right are those
