@@ -14,6 +14,7 @@
 
 using Kestin::Calender;
 using Kestin::DayGrid;
+using Kestin::TodayText;
 
 class TestCalender : public QObject
 {
