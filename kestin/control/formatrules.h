@@ -49,6 +49,10 @@ QString TextOnLeaving(rsFormat format, const QString &text, int nachkomma,
 // current year first. Empty when the field holds no date.
 QString DateToCheck(rsFormat format, const QString &text);
 
+// The whole value of a counter's text; one beyond 32 bits counts as the nearest 32-bit
+// value, which is out of every counter's range anyway.
+qint32 CounterValue(const QString &text);
+
 // The largest number with as many digits as maxLength (0 for no limit), saturating.
 qint64 LargestNumberOfLength(int maxLength);
 
