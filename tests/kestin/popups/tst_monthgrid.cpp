@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QTest>
 
+using Kestin::CurrentYear;
 using Kestin::MonthGrid;
+using Kestin::TodayText;
 
 class TestMonthGrid : public QObject
 {
