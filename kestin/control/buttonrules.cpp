@@ -29,17 +29,6 @@ PopUpKind PopUpOfFormat(rsFormat format)
     return PopUpKind::None;
 }
 
-int ButtonKindOfFormat(rsFormat format)
-{
-    switch (PopUpOfFormat(format)) {
-    case PopUpKind::Calendar: return 0;
-    case PopUpKind::Calculator: return 2;
-    case PopUpKind::Phrases: return 4;
-    case PopUpKind::None: break;
-    }
-    return format == rsCounter ? 0 : -1;
-}
-
 int ButtonBitmapNumber(rsFormat format, std::optional<int> pressedAtRow, int height)
 {
     if (format == rsCounter) {
@@ -47,9 +36,13 @@ int ButtonBitmapNumber(rsFormat format, std::optional<int> pressedAtRow, int hei
             return 1099;
         return *pressedAtRow < SpinSplit(height) ? 1097 : 1098;
     }
-    const int kind = ButtonKindOfFormat(format);
-    if (kind < 0)
-        return 0;
+    int kind = 0;
+    switch (PopUpOfFormat(format)) {
+    case PopUpKind::Calendar: kind = 0; break;
+    case PopUpKind::Calculator: kind = 2; break;
+    case PopUpKind::Phrases: kind = 4; break;
+    case PopUpKind::None: return 0;
+    }
     return 1000 + kind + (pressedAtRow ? 1 : 0);
 }
 

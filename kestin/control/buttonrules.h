@@ -18,10 +18,6 @@ enum class PopUpKind { None, Phrases, Calculator, Calendar };
 
 PopUpKind PopUpOfFormat(rsFormat format);
 
-// The kind number of the button a format shows (the button's tag): 0 calendar,
-// 2 calculator, 4 phrases, -1 none. The counter's spin button counts as 0.
-int ButtonKindOfFormat(rsFormat format);
-
 constexpr int ButtonHeight = 19;
 
 // The first pixel row of the spin button's lower half: row 10 of 19, the middle of a
@@ -31,9 +27,10 @@ constexpr int SpinSplit(int height)
     return (height + 1) / 2;
 }
 
-// The number of the library picture the button shows: normal (1000 + kind, the spin
-// button 1099), or pressed at pixel row pressedAtRow (1000 + kind + 1; the spin button
-// 1097 for its upper half, 1098 for its lower one). 0 when the format shows no picture.
+// The number of the library picture the button shows: normal (1000 + kind, where the
+// kind is 0 for the calendar, 2 for the calculator, 4 for phrases; the spin button
+// 1099), or pressed at pixel row pressedAtRow (1000 + kind + 1; the spin button 1097 for
+// its upper half, 1098 for its lower one). 0 when the format shows no picture.
 int ButtonBitmapNumber(rsFormat format, std::optional<int> pressedAtRow, int height);
 
 // The counter's text after one step of its spin button up or down, kept within min and

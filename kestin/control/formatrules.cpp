@@ -157,6 +157,14 @@ qint32 CounterValue(const QString &text)
     return roundHalfEvenTo<qint32>(std::clamp(TextValue(text), lowest, highest)).value_or(0);
 }
 
+QString Capitals(const QString &text)
+{
+    QString capitals = text;
+    for (QChar &c : capitals)
+        c = c.toUpper();
+    return capitals;
+}
+
 namespace {
 
 // Lowered to Max, then raised to Min: with Min above Max the result is Min.

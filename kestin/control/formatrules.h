@@ -41,6 +41,10 @@ bool IsRefusedAtMaxLength(char16_t character, bool hasSelection, int maxLength,
 std::optional<char16_t> FilteredCharacter(rsFormat format, char16_t character,
                                           int nachkomma, bool alwaysUpper);
 
+// text in the capitals AlwaysUpper gives: each character's own capital, as a typed
+// character gets it, so that "ß" stays "ß" and the text keeps its length.
+QString Capitals(const QString &text);
+
 // The text of a field after it was left, completed and normalised by its format.
 QString TextOnLeaving(rsFormat format, const QString &text, int nachkomma,
                       qint32 min, qint32 max);

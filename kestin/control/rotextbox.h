@@ -255,8 +255,7 @@ private:
     void applyEnabled();
     void applyDragAndDrop();
     void SetupButton();
-    ButtonFace ButtonPicture() const;
-    ButtonFace ButtonPicturePressed(int y) const;
+    ButtonFace ButtonPicture(std::optional<int> pressedAtRow = std::nullopt) const;
     void buttonMouseDown(Qt::MouseButton button, QPoint position);
     void buttonMouseMove(Qt::MouseButtons buttons, QPoint position);
     void buttonMouseUp(Qt::MouseButton button, QPoint position);

@@ -42,23 +42,15 @@ void roTextBox::SetupButton()
     layoutParts();
 }
 
-// The button in its normal state: the spin button in a counter; no button for a format
-// without a pop-up (times), even with own pictures; else the own pictures when both are
-// set, or the library's picture of the format.
-ButtonFace roTextBox::ButtonPicture() const
+// The button in its normal state, or pressed at pixel row pressedAtRow (where the spin
+// button shows which half is pressed): the spin button in a counter; no button for a
+// format without a pop-up (times), even with own pictures; else the own pictures when
+// both are set, or the library's picture of the format.
+ButtonFace roTextBox::ButtonPicture(std::optional<int> pressedAtRow) const
 {
-    const int number = ButtonBitmapNumber(m_format, std::nullopt, m_picture1->height());
+    const int number = ButtonBitmapNumber(m_format, pressedAtRow, m_picture1->height());
     if (number != 0 && m_format != rsCounter && !m_pictureUp.isNull() && !m_pictureDown.isNull())
-        return {0, m_pictureUp};
-    return {number, {}};
-}
-
-// The button pressed at pixel row y: the spin button shows which half is pressed.
-ButtonFace roTextBox::ButtonPicturePressed(int y) const
-{
-    const int number = ButtonBitmapNumber(m_format, y, m_picture1->height());
-    if (number != 0 && m_format != rsCounter && !m_pictureUp.isNull() && !m_pictureDown.isNull())
-        return {0, m_pictureDown};
+        return {0, pressedAtRow ? m_pictureDown : m_pictureUp};
     return {number, {}};
 }
 
@@ -67,7 +59,7 @@ void roTextBox::buttonMouseDown(Qt::MouseButton button, QPoint position)
     if (button != Qt::LeftButton || !isEnabled())
         return;
     m_buttonDown = true;
-    m_picture1->setFace(ButtonPicturePressed(position.y()));
+    m_picture1->setFace(ButtonPicture(position.y()));
 }
 
 void roTextBox::buttonMouseMove(Qt::MouseButtons buttons, QPoint position)
@@ -83,7 +75,7 @@ void roTextBox::buttonMouseMove(Qt::MouseButtons buttons, QPoint position)
         m_savedSelLength = SelLength();
     } else if ((buttons & Qt::LeftButton) && m_buttonDown) {
         // Held down, the button looks pressed only while the pointer is over it.
-        m_picture1->setFace(m_picture1->rect().contains(position) ? ButtonPicturePressed(position.y())
+        m_picture1->setFace(m_picture1->rect().contains(position) ? ButtonPicture(position.y())
                                                                   : ButtonPicture());
     }
 }
@@ -182,7 +174,7 @@ void roTextBox::takePhrase(QString phrase)
     if (Locked())
         return;
     if (m_alwaysUpper)
-        phrase = phrase.toUpper();
+        phrase = Capitals(phrase);
     const PhraseInField inField =
         TextWithPhrase(Text(), SelStart(), SelLength(), phrase, m_floskelReplace, m_maxLength);
     takeText(inField.text, inField.caret);

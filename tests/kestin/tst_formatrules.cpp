@@ -23,6 +23,7 @@ class TestFormatRules : public QObject
 private slots:
     void typedCharacters_data();
     void typedCharacters();
+    void capitals();
     void refusedAtMaxLength();
     void maxLength_data();
     void maxLength();
@@ -96,6 +97,13 @@ void TestFormatRules::refusedAtMaxLength()
     QVERIFY(!IsRefusedAtMaxLength(u'a', false, 0, 50));
     for (char16_t c : {KeyAscii::Backspace, KeyAscii::Enter, KeyAscii::Escape})
         QVERIFY(!IsRefusedAtMaxLength(c, false, 3, 3));
+}
+
+void TestFormatRules::capitals()
+{
+    // As typed letters get them: "ß" has no capital of its own and stays.
+    QCOMPARE(Capitals(QStringLiteral("Grüße & mehr")), QStringLiteral("GRÜßE & MEHR"));
+    QCOMPARE(Capitals(QStringLiteral("éa1")), QStringLiteral("ÉA1"));
 }
 
 void TestFormatRules::maxLength_data()

@@ -127,6 +127,7 @@ private slots:
     void cancelledPopUpChangesNothing();
     void buttonPressLeaveReturnRelease_data();
     void buttonPressLeaveReturnRelease();
+    void ownPicturesPressed();
     void buttonKeepsTheSelection();
     void buttonToolTip();
     void spinButton_data();
@@ -314,6 +315,27 @@ void TestRoTextBoxPopUps::buttonPressLeaveReturnRelease()
         QCOMPARE(seen.position, form.besideField());
 }
 
+void TestRoTextBoxPopUps::ownPicturesPressed()
+{
+    Form form;
+    setUp(form, rsText, false, QString());
+    form.box->setShowButton(true);
+    QPixmap up(22, 19);
+    up.fill(Qt::red);
+    QPixmap down(22, 19);
+    down.fill(Qt::blue);
+    form.box->setPictureUp(up);
+    form.box->setPictureDown(down);
+    FieldButton *button = form.button();
+    const QPoint inside(5, 5);
+    QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    QCOMPARE(button->grab().toImage().pixelColor(inside), QColor(Qt::blue));
+    QTest::mouseMove(button, QPoint(-20, 5));
+    QCOMPARE(button->grab().toImage().pixelColor(inside), QColor(Qt::red));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, 5));
+    QCOMPARE(form.buttonClicks, 0);
+}
+
 void TestRoTextBoxPopUps::buttonKeepsTheSelection()
 {
     Form form;
@@ -438,6 +460,8 @@ void TestRoTextBoxPopUps::doubleClick_data()
         << 0 << true << phrases << true << "Hallo" << 1 << "" << "  Bitte & Danke  " << 0;
     QTest::newRow("phrase menu inserts behind the word")
         << 0 << true << phrases << false << "Hallo" << 2 << "" << "HalloGrüße" << 0;
+    QTest::newRow("user format with AlwaysUpper") << 8 << true << phrases << false << "Hallo" << 2 << ""
+                                             << "HalloGRÜßE" << 0;
     QTest::newRow("blank phrases only: DblClick") << 0 << true << QByteArray(" \r\n\r\n") << true << "Hallo"
                                                   << 0 << "" << "Hallo" << 1;
     QTest::newRow("phrases off: DblClick") << 0 << false << phrases << true << "Hallo" << 0 << "" << "Hallo" << 1;
@@ -464,6 +488,7 @@ void TestRoTextBoxPopUps::doubleClick()
     Form form;
     setUp(form, format, popUpOn, text);
     form.box->setFloskelReplace(replace);
+    form.box->setAlwaysUpper(format == rsUser); // the user-format row writes in capitals
     SeenPopUp seen;
     answerPopUp(seen, QStringLiteral("Esc"));
 
