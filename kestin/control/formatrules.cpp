@@ -58,13 +58,10 @@ QString yearText()
     return NumText(CurrentYear(), true);
 }
 
-// The time text after a format change to a time format: normalised when it is a
-// time, the template when it is not, left alone when it is empty (or "emptyToo").
-QString timeForNewFormat(const QString &text, const QString &emptyToo, const QString &templ)
+// The time text after a format change to a time format: normalised to hh:mm:ss when
+// it is a time (an empty text is midnight), the template when it is not.
+QString timeForNewFormat(const QString &text, const QString &templ)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == emptyToo)
-        return text;
     QString normal = text;
     return NormZeit(normal) ? normal : templ;
 }
@@ -90,9 +87,9 @@ QString TextForNewFormat(const QString &text, F from, F to, int nachkomma, qint3
     case rsNumeric:
         return IsUserNumber(text) ? text : QString();
     case rsTime:
-        return timeForNewFormat(text, QString(), QStringLiteral("  :  :  "));
+        return timeForNewFormat(text, QStringLiteral("  :  :  "));
     case rsTimeShort:
-        return timeForNewFormat(text, QStringLiteral(":"), QStringLiteral("  :  "));
+        return timeForNewFormat(text, QStringLiteral("  :  "));
     case rsCounter:
         return IsUserNumber(text) ? text : NumText(min, true);
     case rsText:
@@ -151,21 +148,30 @@ std::optional<char16_t> FilteredCharacter(F format, char16_t c, int nachkomma, b
     return std::nullopt;
 }
 
-namespace {
-
-QString counterOnLeaving(const QString &text, qint32 min, qint32 max)
+qint32 CounterValue(const QString &text)
 {
-    const double value = TextValue(text);
     // A value beyond 32 bits is out of every counter range; it is brought into range
     // like any other value above Max or below Min.
     constexpr double lowest = std::numeric_limits<qint32>::min();
     constexpr double highest = std::numeric_limits<qint32>::max();
-    qint64 v = static_cast<qint64>(roundHalfEvenTo<qint32>(std::clamp(value, lowest, highest)).value_or(0));
-    if (v > max)
-        v = max;
-    if (v < min)
-        v = min;
-    return static_cast<double>(v) != value ? NumText(v, true) : text;
+    return roundHalfEvenTo<qint32>(std::clamp(TextValue(text), lowest, highest)).value_or(0);
+}
+
+QString Capitals(const QString &text)
+{
+    QString capitals = text;
+    for (QChar &c : capitals)
+        c = c.toUpper();
+    return capitals;
+}
+
+namespace {
+
+// Lowered to Max, then raised to Min: with Min above Max the result is Min.
+QString counterOnLeaving(const QString &text, qint32 min, qint32 max)
+{
+    const qint32 v = std::max(std::min(CounterValue(text), max), min);
+    return static_cast<double>(v) != TextValue(text) ? NumText(v, true) : text;
 }
 
 } // namespace

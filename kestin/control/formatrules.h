@@ -41,6 +41,10 @@ bool IsRefusedAtMaxLength(char16_t character, bool hasSelection, int maxLength,
 std::optional<char16_t> FilteredCharacter(rsFormat format, char16_t character,
                                           int nachkomma, bool alwaysUpper);
 
+// text in the capitals AlwaysUpper gives: each character's own capital, as a typed
+// character gets it, so that "ß" stays "ß" and the text keeps its length.
+QString Capitals(const QString &text);
+
 // The text of a field after it was left, completed and normalised by its format.
 QString TextOnLeaving(rsFormat format, const QString &text, int nachkomma,
                       qint32 min, qint32 max);
@@ -48,6 +52,10 @@ QString TextOnLeaving(rsFormat format, const QString &text, int nachkomma,
 // The date text that checking a field means: a short date is completed with the
 // current year first. Empty when the field holds no date.
 QString DateToCheck(rsFormat format, const QString &text);
+
+// The whole value of a counter's text; one beyond 32 bits counts as the nearest 32-bit
+// value, which is out of every counter's range anyway.
+qint32 CounterValue(const QString &text);
 
 // The largest number with as many digits as maxLength (0 for no limit), saturating.
 qint64 LargestNumberOfLength(int maxLength);

@@ -2,24 +2,25 @@
 #include "kestin/control/rotextbox.h"
 
 #include "kestin/control/aboutdialog.h"
-#include "kestin/control/buttonpictures.h"
 #include "kestin/control/datetimetext.h"
 #include "kestin/control/formatrules.h"
 #include "kestin/control/messages.h"
 #include "kestin/control/mousepointer.h"
 #include "kestin/control/numbertext.h"
-#include "platform/olecolor.h"
 #include "kestin/control/textbase.h"
 #include "kestin/control/textvalue.h"
+#include "kestin/popups/phrasemenu.h"
 #include "platform/keycodes.h"
+#include "platform/olecolor.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -29,8 +30,6 @@ namespace Kestin {
 namespace {
 
 constexpr int InnerOffset = 3; // txBase sits 3 pixels inside the frame
-constexpr int SpinButtonWidth = 16;
-constexpr int PopUpButtonWidth = 22;
 
 short mouseButtonCode(Qt::MouseButtons buttons)
 {
@@ -72,14 +71,21 @@ bool samePicture(const QPixmap &a, const QPixmap &b)
 roTextBox::roTextBox(QWidget *parent)
     : QWidget(parent)
     , m_txBase(new TextBase(this))
-    , m_picture1(new QLabel(this))
+    , m_picture1(new FieldButton(this))
+    , m_menuFloskel(new QMenu(QStringLiteral("Floskeln"), this))
 {
     m_txBase->setObjectName(QStringLiteral("txBase"));
     m_txBase->move(InnerOffset, InnerOffset);
     m_txBase->setText(roTextBoxDefault::Text);
+    m_txBase->setCaret(roTextBoxDefault::SelStart);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setFocusPolicy(Qt::NoFocus);
     m_picture1->hide();
+    connect(m_picture1, &FieldButton::mouseDown, this, &roTextBox::buttonMouseDown);
+    connect(m_picture1, &FieldButton::mouseMove, this, &roTextBox::buttonMouseMove);
+    connect(m_picture1, &FieldButton::mouseUp, this, &roTextBox::buttonMouseUp);
+    m_menuFloskel->setObjectName(QStringLiteral("MenuFloskel"));
+    connect(m_menuFloskel, &QMenu::triggered, this,
+            [this](QAction *action) { takePhrase(PhraseOfMenuAction(*action)); });
     setFocusProxy(m_txBase);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -101,7 +107,12 @@ roTextBox::roTextBox(QWidget *parent)
     SetupButton();
 }
 
-roTextBox::~roTextBox() = default;
+roTextBox::~roTextBox()
+{
+    // The editor loses the focus as it goes; by then there is no field to leave.
+    m_txBase->onFocusIn = nullptr;
+    m_txBase->onFocusOut = nullptr;
+}
 
 void roTextBox::announce(const char *persistedName)
 {
@@ -126,7 +137,7 @@ QString roTextBox::Text() const
 
 void roTextBox::setText(const QString &text)
 {
-    const QString shown = isMasked() ? m_mask.ApplyMask(text) : text;
+    const QString shown = shownText(text);
     if (shown == Text())
         return;
     setInnerText(shown);
@@ -141,6 +152,11 @@ void roTextBox::setInnerText(const QString &text)
 bool roTextBox::isMasked() const
 {
     return m_format == rsUser && !m_mask.isEmpty();
+}
+
+QString roTextBox::shownText(const QString &text) const
+{
+    return isMasked() ? m_mask.ApplyMask(text) : text;
 }
 
 rsFormat roTextBox::effectiveFormat() const
@@ -331,15 +347,11 @@ void roTextBox::setPictureDown(const QPixmap &picture)
     SetupButton();
 }
 
-QString roTextBox::ToolTipButton() const
-{
-    return m_picture1->toolTip();
-}
-
 void roTextBox::setToolTipButton(const QString &toolTip)
 {
-    if (toolTip == ToolTipButton())
+    if (toolTip == m_toolTipButton)
         return;
+    m_toolTipButton = toolTip;
     m_picture1->setToolTip(toolTip);
     announce("ToolTipButton");
 }
@@ -517,39 +529,6 @@ void roTextBox::ShowAboutBox()
 
 // ---- keys ----
 
-void roTextBox::HandleKeyDown(short &keyCode, short &shift)
-{
-    switch (keyCode) {
-    case VirtualKey::Left:
-    case VirtualKey::Right:
-        if (shift == 0 && isMasked()) {
-            const int caret = SelStart();
-            m_txBase->setCaret(keyCode == VirtualKey::Left ? m_mask.PrevMaskPos(caret)
-                                                           : m_mask.NextMaskPos(caret, Text().size()));
-            keyCode = 0;
-        }
-        break;
-    case VirtualKey::Delete:
-        if (isMasked()) {
-            keyCode = 0;
-            if (SelLength() == 0)
-                m_txBase->setCaret(SelStart() + 1);
-            short backspace = KeyAscii::Backspace;
-            HandleKeyPress(backspace);
-        }
-        break;
-    case VirtualKey::F1:
-        // Help is the host's: it hears of F1 with the key already consumed.
-        keyCode = 0;
-        emit KeyDown(keyCode, shift);
-        break;
-    default:
-        break;
-    }
-    if (keyCode != 0)
-        emit KeyDown(keyCode, shift);
-}
-
 void roTextBox::HandleKeyPress(short &keyAscii)
 {
     const auto character = static_cast<char16_t>(keyAscii);
@@ -620,44 +599,57 @@ bool roTextBox::previewKeyEvent(QKeyEvent *event)
             return true;
         }
     }
-    if (event->matches(QKeySequence::Paste) && m_maxLength > 0 && !Locked()) {
-        pasteWithinMaxLength();
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QClipboard::Clipboard);
         return true;
     }
     return false;
 }
 
-// Text composed by an input method (dead keys, compose sequences) is typed character
-// by character through the same filter as keys; free text takes it as it comes.
+// Text composed by an input method (dead keys, compose sequences) goes through the same
+// filter as keys; free text takes it as it comes.
 bool roTextBox::previewComposedText(QInputMethodEvent *event)
 {
     if (effectiveFormat() == rsText)
         return false;
-    for (QChar character : event->commitString()) {
-        short keyAscii = static_cast<short>(character.unicode());
-        HandleKeyPress(keyAscii);
-        if (keyAscii != 0 && !Locked())
-            m_txBase->insert(QChar(static_cast<char16_t>(keyAscii)));
-    }
+    typeText(event->commitString());
     return true;
 }
 
-// Pasting by key is limited by MaxLength like typing: what does not fit is left out.
-// Into a mask it is typed character by character, so the mask keeps its shape.
-void roTextBox::pasteWithinMaxLength()
+void roTextBox::typeText(const QString &text)
 {
-    if (isMasked()) {
-        for (QChar character : QGuiApplication::clipboard()->text()) {
-            short keyAscii = static_cast<short>(character.unicode());
-            HandleKeyPress(keyAscii);
-        }
+    if (Locked())
         return;
+    for (QChar character : text) {
+        short keyAscii = static_cast<short>(character.unicode());
+        HandleKeyPress(keyAscii);
+        // A mask field has taken the character itself (and left 0).
+        const QChar typed(static_cast<char16_t>(keyAscii));
+        if (keyAscii != 0 && (typed.isPrint() || typed == u'\n' || typed == u'\t'))
+            m_txBase->insert(typed);
     }
-    const qsizetype room = m_maxLength - (Text().size() - SelLength());
-    QString pasted = QGuiApplication::clipboard()->text();
+}
+
+// Pasted text is typed: it gets no further than MaxLength, and in every format but free
+// text only the characters the format takes arrive (into a mask position by
+// position). A single-line field takes the first line. Line breaks and tabs are the
+// only control characters pasted text brings along; the others are keys, not text.
+void roTextBox::paste(QClipboard::Mode mode)
+{
+    QString text = QGuiApplication::clipboard()->text(mode);
+    text.remove(u'\r');
     if (!MultiLine())
-        pasted = pasted.section(u'\n', 0, 0).remove(u'\r');
-    m_txBase->insert(pasted.left(std::max<qsizetype>(room, 0)));
+        text = text.section(u'\n', 0, 0);
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\n' && c != u'\t'; });
+    typeText(text);
+}
+
+// The editor's own context menu, whose Paste pastes as the keys do.
+void roTextBox::showContextMenu(QPoint globalPosition)
+{
+    QMenu *menu = m_txBase->createContextMenu([this] { paste(QClipboard::Clipboard); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
 }
 
 // ---- mouse and focus ----
@@ -681,8 +673,14 @@ bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
         emit MouseMove(button, shift, x, y);
         return false;
     case QEvent::MouseButtonRelease: {
-        // The editor finishes its selection first; Click reports the one it made.
-        static_cast<QObject *>(watched)->event(event);
+        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            // Pasting the selection with the middle button is a paste like the others.
+            m_txBase->setCaret(m_txBase->positionAt(event->position().toPoint()));
+            paste(QClipboard::Selection);
+        } else {
+            // The editor finishes its selection first; Click reports the one it made.
+            static_cast<QObject *>(watched)->event(event);
+        }
         m_mouseFocus = false;
         emit MouseUp(button, shift, x, y);
         m_savedSelStart = SelStart();
@@ -691,8 +689,9 @@ bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
         return true;
     }
     case QEvent::MouseButtonDblClick:
+        // The editor selects the word first; the phrase menu then opens behind it.
         static_cast<QObject *>(watched)->event(event);
-        emit DblClick();
+        doubleClicked(event->globalPosition().toPoint());
         return true;
     default:
         return false;
@@ -714,6 +713,11 @@ bool roTextBox::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_txBase->mouseSurface())
             return previewMouseEvent(watched, static_cast<QMouseEvent *>(event));
         return false;
+    case QEvent::ContextMenu:
+        if (watched != m_txBase->mouseSurface())
+            return false;
+        showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
     default:
         return QWidget::eventFilter(watched, event);
     }
@@ -741,48 +745,11 @@ void roTextBox::leaveField()
     m_noChangeEvent = false;
 }
 
-// ---- button, layout and frame ----
-
-void roTextBox::SetupButton()
-{
-    int width = PopUpButtonWidth;
-    QPixmap picture;
-    if (m_format == rsCounter) {
-        m_buttonKind = 0;
-        width = SpinButtonWidth;
-        picture = ButtonPicture();
-    } else if (m_showButton) {
-        switch (m_format) {
-        case rsText: case rsNumeric: case rsUser: m_buttonKind = 4; break;
-        case rsCurrency: m_buttonKind = 2; break;
-        case rsDate: case rsDateShort: m_buttonKind = 0; break;
-        default: m_buttonKind = -1; break;
-        }
-        picture = ButtonPicture();
-    }
-    m_picture1->setPixmap(picture);
-    m_picture1->resize(width, picture.isNull() ? ButtonHeight : picture.height());
-    m_picture1->setVisible(m_format == rsCounter || (!picture.isNull() && m_showButton));
-    layoutParts();
-}
-
-// The button in its normal state: the spin button in a counter; no button for a kind
-// without a pop-up (times), even with own pictures; else the own pictures when both are
-// set, or the built-in picture of the kind.
-QPixmap roTextBox::ButtonPicture() const
-{
-    if (m_format == rsCounter)
-        return buttonBitmap(1099, palette(), height());
-    if (m_buttonKind < 0)
-        return {};
-    if (!m_pictureUp.isNull() && !m_pictureDown.isNull())
-        return m_pictureUp;
-    return buttonBitmap(1000 + m_buttonKind, palette(), height());
-}
+// ---- layout and frame ----
 
 int roTextBox::buttonAllowance() const
 {
-    const bool shown = m_format == rsCounter || (m_showButton && !m_picture1->pixmap().isNull());
+    const bool shown = m_format == rsCounter || (m_showButton && !m_picture1->face().isNull());
     return shown ? m_picture1->width() - 2 : 0;
 }
 
@@ -861,10 +828,8 @@ void roTextBox::paintEvent(QPaintEvent *)
 void roTextBox::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange)
         applyColours();
-        SetupButton();
-    }
 }
 
 QSize roTextBox::sizeHint() const

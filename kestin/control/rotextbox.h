@@ -1,22 +1,29 @@
 // roTextBox: the input field that a host form places instead of a plain text box. One
 // text field (txBase) in a drawn sunken frame, with an input format that decides which
 // typed keys it accepts and how its text is completed when the field is left, user
-// masks, and room for a button at its right edge. Properties are Qt properties named as
+// masks, and a button at its right edge. The button, F10 and a double-click open the
+// format's pop-up beside the field (the phrase list, the calculator, the calendar), a
+// counter's button counts up and down, and Ctrl with the keypad's plus or minus key
+// adds an amount to the field or subtracts it. Properties are Qt properties named as
 // the hosts know them; events are signals whose arguments a connected host may change
 // (what it leaves in KeyCode or KeyAscii is what the control goes on with). Connect to
 // the key and mouse events with direct connections. A host keeps the control's
 // settings in a property bag (HostedControl).
 #pragma once
 
+#include "kestin/control/buttonrules.h"
+#include "kestin/control/fieldbutton.h"
 #include "kestin/control/inputmask.h"
 #include "kestin/control/kestinenums.h"
+#include "kestin/popups/popupwindow.h"
 #include "kestin/control/rotextboxdefaults.h"
 #include "platform/hostedcontrol.h"
 
+#include <QClipboard>
 #include <QPixmap>
 #include <QWidget>
 
-class QLabel;
+class QMenu;
 
 namespace Kestin {
 
@@ -120,7 +127,7 @@ public:
     void setPictureUp(const QPixmap &picture);
     QPixmap PictureDown() const { return m_pictureDown; }
     void setPictureDown(const QPixmap &picture);
-    QString ToolTipButton() const;
+    QString ToolTipButton() const { return m_toolTipButton; }
     void setToolTipButton(const QString &toolTip);
     QString HelpFile() const { return m_helpFile; }
     void setHelpFile(const QString &path);
@@ -184,6 +191,17 @@ public slots:
     // True when the field holds a valid time or none; shows a message otherwise.
     bool CheckTime();
     void ShowAboutBox();
+    // The pop-ups, shown beside the field. Each gives what was chosen ("" when nothing
+    // was) and leaves the field as it is: the calendar opened on Datum (today when
+    // empty), the calculator on Wert ("0" when empty), the phrase list of the phrase
+    // file Datei with the phrase equal to Dummy selected.
+    QString ShowKalender(const QString &Datum = QString());
+    QString ShowTaschenrechner(const QString &Wert = QString());
+    QString ShowFloskeln(const QString &Datei, const QString &Dummy = QString());
+    // Asks in the amount box for an amount and adds it to the field's value, or
+    // subtracts it: with the field's decimals in an amount field, whole numbers in
+    // every other. Cancelled, or out of range, the field stays as it is.
+    void AddBetrag(bool Subtract = false);
 
 signals:
     void Click();
@@ -206,7 +224,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Key-down of the field: the mask keys and F1; KeyCode becomes 0 for consumed keys.
+    // Key-down of the field: the mask keys, Ctrl with the keypad's plus or minus, F1 and
+    // F10; KeyCode becomes 0 for consumed keys.
     void HandleKeyDown(short &keyCode, short &shift);
     // A typed character: filtered by format, or edited into the mask; 0 when refused
     // or when the control made the change itself.
@@ -216,12 +235,18 @@ private:
     bool previewKeyEvent(QKeyEvent *event);
     bool previewComposedText(QInputMethodEvent *event);
     bool previewMouseEvent(QObject *watched, QMouseEvent *event);
-    void pasteWithinMaxLength();
+    // Text that arrives other than key by key (pasted, composed by an input method)
+    // is typed character by character, through the same rules as typed keys.
+    void typeText(const QString &text);
+    void paste(QClipboard::Mode mode);
+    void showContextMenu(QPoint globalPosition);
     void leaveField();
     void arriveInField(Qt::FocusReason reason);
     // Whether format 8 is in effect: a mask field with a mask. Without a mask a
     // format-8 field behaves as free text.
     bool isMasked() const;
+    // text as the field shows it: laid on the mask in format 8.
+    QString shownText(const QString &text) const;
     rsFormat effectiveFormat() const;
     void setInnerText(const QString &text);
     void applyAlignment();
@@ -230,7 +255,24 @@ private:
     void applyEnabled();
     void applyDragAndDrop();
     void SetupButton();
-    QPixmap ButtonPicture() const;
+    ButtonFace ButtonPicture(std::optional<int> pressedAtRow = std::nullopt) const;
+    void buttonMouseDown(Qt::MouseButton button, QPoint position);
+    void buttonMouseMove(Qt::MouseButtons buttons, QPoint position);
+    void buttonMouseUp(Qt::MouseButton button, QPoint position);
+    void spin(bool up);
+    // The button or F10: opens the format's pop-up, or raises ButtonClick when it is
+    // switched off. True when the pop-up opened.
+    bool openPopUpOrTellHost();
+    bool isPopUpOn(PopUpKind kind) const;
+    void OpenPopUp();
+    void doubleClicked(QPoint globalPosition);
+    void takePhrase(QString phrase);
+    // Puts what a pop-up or the phrase menu gave into the field, with the caret at
+    // caret (where the editor leaves it when negative), and raises MouseUp with all
+    // four arguments 0 when that changed the text.
+    void takeText(const QString &text, int caret = -1);
+    PlacePopUpFunction besideField() const;
+    void returnFocus();
     void layoutParts();
     void DrawBorder(QPainter &painter);
     int minimumHeightPixels() const;
@@ -244,8 +286,8 @@ private:
     void select(int start, int length, const char *persistedName);
 
     TextBase *m_txBase;
-    QLabel *m_picture1;
-    int m_buttonKind = -1;
+    FieldButton *m_picture1;
+    QMenu *m_menuFloskel;
 
     rsFormat m_format = roTextBoxDefault::Format;
     int m_nachkomma = roTextBoxDefault::Nachkomma;
@@ -266,6 +308,7 @@ private:
     bool m_showButton = roTextBoxDefault::ShowButton;
     QPixmap m_pictureUp;
     QPixmap m_pictureDown;
+    QString m_toolTipButton = roTextBoxDefault::ToolTipButton;
     QString m_helpFile = roTextBoxDefault::HelpFile;
     bool m_enabled = roTextBoxDefault::Enabled;
     uint m_backColor = roTextBoxDefault::BackColor;
@@ -285,6 +328,7 @@ private:
     int m_savedSelStart = 0;
     int m_savedSelLength = 0;
     bool m_mouseFocus = false;
+    bool m_buttonDown = false;
     bool m_noChangeEvent = false;
     bool m_inResize = false;
 };

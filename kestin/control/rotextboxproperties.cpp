@@ -9,7 +9,6 @@
 #include "platform/olecolor.h"
 #include "platform/propertybag.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace Kestin {
@@ -60,8 +59,10 @@ void roTextBox::readProperties(const PropertyBag &bag)
     m_linkTopic = bag.read<QString>(QStringLiteral("LinkTopic"), Default::LinkTopic);
     m_linkItem = bag.read<QString>(QStringLiteral("LinkItem"), Default::LinkItem);
     m_linkMode = bag.read<qint16>(QStringLiteral("LinkMode"), shortValue(Default::LinkMode));
-    setSelStart(bag.read<qint32>(QStringLiteral("SelStart"), Default::SelStart));
-    setSelLength(bag.read<qint32>(QStringLiteral("SelLength"), Default::SelLength));
+    const qint32 selStart = bag.read<qint32>(QStringLiteral("SelStart"), Default::SelStart);
+    const qint32 selLength = bag.read<qint32>(QStringLiteral("SelLength"), Default::SelLength);
+    setSelStart(selStart);
+    setSelLength(selLength);
     setSelText(bag.read<QString>(QStringLiteral("SelText"), Default::SelText));
     m_linkTimeout = bag.read<qint16>(QStringLiteral("LinkTimeout"), shortValue(Default::LinkTimeout));
     setPasswordChar(bag.read<QString>(QStringLiteral("PasswordChar"), Default::PasswordChar));
@@ -71,7 +72,8 @@ void roTextBox::readProperties(const PropertyBag &bag)
     setOLEDragMode(bag.read<qint16>(QStringLiteral("OLEDragMode"), shortValue(Default::OLEDragMode)));
     setOLEDropMode(bag.read<qint16>(QStringLiteral("OLEDropMode"), shortValue(Default::OLEDropMode)));
     // Into the button, which keeps the default pointer.
-    m_picture1->setToolTip(bag.read<QString>(QStringLiteral("ToolTipButton"), Default::ToolTipButton));
+    m_toolTipButton = bag.read<QString>(QStringLiteral("ToolTipButton"), Default::ToolTipButton);
+    m_picture1->setToolTip(m_toolTipButton);
     setMouseIcon(QPixmap::fromImage(bag.read<QImage>(QStringLiteral("MouseIcon"), Default::Picture)));
 
     // Into the own fields, as stored.
@@ -105,6 +107,8 @@ void roTextBox::readProperties(const PropertyBag &bag)
     applyPointer();
     // The text as stored, not laid on the mask again.
     setInnerText(bag.read<QString>(QStringLiteral("Text"), Default::Text));
+    // The editor puts the caret behind a new text; the stored selection stands.
+    m_txBase->setSelection(selStart, selLength);
     SetupButton();
     applyEnabled();
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QTextBlock>
@@ -189,6 +190,28 @@ void TextBase::insert(const QString &text)
         m_plain->insertPlainText(text);
     else
         m_line->insert(text);
+}
+
+int TextBase::positionAt(QPoint point) const
+{
+    if (m_multiLine)
+        return m_plain->cursorForPosition(point).position();
+    return m_line->cursorPositionAt(point);
+}
+
+QMenu *TextBase::createContextMenu(const std::function<void()> &paste)
+{
+    QMenu *menu = m_multiLine ? m_plain->createStandardContextMenu() : m_line->createStandardContextMenu();
+    // The editors name no entry of their menu; Paste is the one that shows the paste
+    // shortcut.
+    const QString pasteShortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *action : menu->actions()) {
+        if (!pasteShortcut.isEmpty() && action->text().endsWith(pasteShortcut)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, paste);
+        }
+    }
+    return menu;
 }
 
 void TextBase::setAlignment(Qt::Alignment alignment)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProxyStyle;
 
@@ -43,6 +44,11 @@ public:
     void setCaret(int position);
     // Replaces the selection (or inserts at the caret) and puts the caret behind it.
     void insert(const QString &text);
+    // The caret position nearest to a point of the mouse surface.
+    int positionAt(QPoint point) const;
+    // The editor's own context menu (undo, cut, copy, paste, …), for the caller to show
+    // and delete, whose Paste calls paste instead of pasting unfiltered.
+    QMenu *createContextMenu(const std::function<void()> &paste);
 
     void setAlignment(Qt::Alignment alignment);
     void setReadOnly(bool readOnly);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,7 +50,12 @@ void PlacePopUp(QWidget *popup, const QWidget *field)
     left = std::max(left, 0);
     top = std::max(top, 0);
 
-    popup->move(area.topLeft() + QPoint(twipsToPixels(left, dpiX), twipsToPixels(top, dpiY)));
+    const QPoint framePosition = area.topLeft() + QPoint(twipsToPixels(left, dpiX), twipsToPixels(top, dpiY));
+    popup->move(framePosition);
+    // Where the platform learns the frame's size only once the window shows (X11), the
+    // point must still be the frame's, or the frame would grow up over the field.
+    if (QWindow *window = popup->windowHandle())
+        window->setFramePosition(framePosition);
 }
 
 } // namespace Kestin

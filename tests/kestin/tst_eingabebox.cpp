@@ -3,8 +3,8 @@
 // keys typed into the real box, cancelling, and values out of range refused with a
 // message instead of overflowing.
 #include "kestin/popups/eingabebox.h"
-#include "tests/kestin/nextwindow.h"
 #include "tests/support/answeringdialogs.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -81,11 +81,7 @@ void TestEingabeBox::cleanup()
 std::optional<QString> TestEingabeBox::runBox(const QString &fieldText, int decimals, int maxLength, bool subtract,
                                               const std::function<void(EingabeBox *)> &act)
 {
-    onNextShow<EingabeBox>([act](EingabeBox *box) {
-        act(box);
-        if (box->isVisible()) // a test that failed in act must not leave the box waiting
-            box->reject();
-    });
+    whenShown<EingabeBox>(act);
     bool placed = false;
     const auto result = AddBetragWithBox(m_form.get(), fieldText, kindOf(decimals), maxLength, subtract,
                                          [&placed](QWidget *) { placed = true; });

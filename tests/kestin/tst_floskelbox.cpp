@@ -7,9 +7,9 @@
 #include "kestin/popups/phrasemenu.h"
 #include "kestin/popups/picturebutton.h"
 #include "platform/twips.h"
-#include "tests/kestin/nextwindow.h"
 #include "tests/support/answeringdialogs.h"
 #include "tests/support/files.h"
+#include "tests/support/modaldialogs.h"
 #include "tests/support/tmpfsmount.h"
 
 #include <QCloseEvent>
@@ -144,11 +144,7 @@ void TestFloskelBox::cleanup()
 QString TestFloskelBox::runList(const QString &fieldText, const std::function<void(FloskelBox *)> &act)
 {
     bool placed = false;
-    onNextShow<FloskelBox>([act](FloskelBox *box) {
-        act(box);
-        if (box->isVisible()) // a test that failed in act must not leave the window waiting
-            box->reject();
-    });
+    whenShown<FloskelBox>(act);
     const QString result = ShowFloskeln(m_field, m_phraseFile, fieldText, [&placed](QWidget *) { placed = true; });
     [&] { QVERIFY(placed); }();
     return result;
@@ -258,7 +254,7 @@ void TestFloskelBox::addsPhrase()
     bool okForBlanks = true;
     bool listHasFocus = false;
     const QString result = runList(QString(), [&](FloskelBox *box) {
-        onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
+        whenShown<InputFloskelBox>([&](InputFloskelBox *entry) {
             title = entry->windowTitle();
             heading = entry->findChild<QLabel *>(QStringLiteral("Label1"))->text();
             QTest::keyClicks(entryOf(entry), QStringLiteral("   "));
@@ -287,8 +283,8 @@ void TestFloskelBox::duplicateIsAskedAgain()
     QVERIFY(writeFile(path(), "Hallo\r\n"));
     QString secondStart;
     runList(QString(), [&](FloskelBox *box) {
-        onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
-            onNextShow<InputFloskelBox>([&](InputFloskelBox *again) {
+        whenShown<InputFloskelBox>([&](InputFloskelBox *entry) {
+            whenShown<InputFloskelBox>([&](InputFloskelBox *again) {
                 secondStart = entryOf(again)->text();
                 typeAndConfirm(again, QStringLiteral("hallo"));
             });
@@ -329,7 +325,7 @@ void TestFloskelBox::changesPhrase()
     QVERIFY(writeFile(path(), "a\nb\nc\n"));
     QString title, start, selectedThere;
     runList(QStringLiteral("b"), [&](FloskelBox *box) {
-        onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
+        whenShown<InputFloskelBox>([&](InputFloskelBox *entry) {
             title = entry->windowTitle();
             start = entryOf(entry)->selectedText();
             if (typed.isEmpty())
@@ -403,7 +399,7 @@ void TestFloskelBox::failedWriteKeepsTheChange()
     const QString longPhrase(8 * 1024, u'x');
     QStringList shown;
     const QString result = runList(QString(), [&](FloskelBox *box) {
-        onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
+        whenShown<InputFloskelBox>([&](InputFloskelBox *entry) {
             entryOf(entry)->setText(longPhrase); // too long to type key by key
             QTest::keyClick(entryOf(entry), Qt::Key_Return);
         });
@@ -430,7 +426,7 @@ void TestFloskelBox::unreadableFileIsReportedOnce()
     bool entryOpened = false;
     QList<bool> enabled;
     runList(QString(), [&](FloskelBox *box) {
-        onNextShow<InputFloskelBox>([&](InputFloskelBox *entry) {
+        whenShown<InputFloskelBox>([&](InputFloskelBox *entry) {
             entryOpened = true;
             entry->reject();
         });

@@ -23,6 +23,7 @@ class TestFormatRules : public QObject
 private slots:
     void typedCharacters_data();
     void typedCharacters();
+    void capitals();
     void refusedAtMaxLength();
     void maxLength_data();
     void maxLength();
@@ -98,6 +99,13 @@ void TestFormatRules::refusedAtMaxLength()
         QVERIFY(!IsRefusedAtMaxLength(c, false, 3, 3));
 }
 
+void TestFormatRules::capitals()
+{
+    // As typed letters get them: "ß" has no capital of its own and stays.
+    QCOMPARE(Capitals(QStringLiteral("Grüße & mehr")), QStringLiteral("GRÜßE & MEHR"));
+    QCOMPARE(Capitals(QStringLiteral("éa1")), QStringLiteral("ÉA1"));
+}
+
 void TestFormatRules::maxLength_data()
 {
     QTest::addColumn<int>("format");
@@ -146,9 +154,11 @@ void TestFormatRules::newFormat_data()
     QTest::newRow("short date template") << "Text1" << 0 << 3 << 0 << "  .  ";
     QTest::newRow("time normalised") << "8:5" << 0 << 5 << 0 << "08:05:00";
     QTest::newRow("time template") << "abc" << 0 << 5 << 0 << "  :  :  ";
-    QTest::newRow("empty time stays") << "" << 0 << 5 << 0 << "";
+    QTest::newRow("empty time is midnight") << "" << 0 << 5 << 0 << "00:00:00";
+    QTest::newRow("lone colon is midnight") << ":" << 0 << 5 << 0 << "00:00:00";
     QTest::newRow("short time keeps seconds") << "8:5" << 0 << 6 << 0 << "08:05:00";
-    QTest::newRow("short time, lone colon") << " : " << 0 << 6 << 0 << " : ";
+    QTest::newRow("short time, lone colon") << " : " << 0 << 6 << 0 << "00:00:00";
+    QTest::newRow("empty short time is midnight") << "" << 0 << 6 << 0 << "00:00:00";
     QTest::newRow("short time template") << "abc" << 0 << 6 << 0 << "  :  ";
     QTest::newRow("text unchanged") << "Text1" << 2 << 0 << 0 << "Text1";
     QTest::newRow("user unchanged") << "Text1" << 1 << 8 << 0 << "Text1";

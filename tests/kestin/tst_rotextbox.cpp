@@ -3,15 +3,19 @@
 // and their by-reference arguments, format and limit setters, layout.
 #include "kestin/control/aboutdialog.h"
 #include "kestin/control/datetimetext.h"
+#include "kestin/control/fieldbutton.h"
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
+#include "platform/propertybag.h"
 #include "tests/support/answeringdialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -84,6 +88,8 @@ private slots:
     void layoutMinimumSizes();
     void mouseEventsAndClick();
     void lockedPasswordAndPaste();
+    void pasteFollowsTypingRules_data();
+    void pasteFollowsTypingRules();
     void sunkenFrame();
     void aboutBox();
 };
@@ -103,6 +109,29 @@ void TestRoTextBox::defaults()
     QVERIFY(!box.MultiLine());
     QCOMPARE(box.LinkTimeout(), 50);
     QCOMPARE(box.property("Format").toInt(), 0);
+    QCOMPARE(box.SelStart(), 0);
+    QCOMPARE(box.SelLength(), 0);
+
+    // A fresh control saves nothing of its selection, and loading it back keeps it so.
+    PropertyBag bag;
+    box.writeProperties(bag);
+    QVERIFY(!bag.contains(QStringLiteral("SelStart")));
+    roTextBox loaded;
+    loaded.readProperties(bag);
+    PropertyBag again;
+    loaded.writeProperties(again);
+    QCOMPARE(again.names(), bag.names());
+
+    // Without AutoSelect, typing into a fresh field starts in front of its text.
+    QWidget window;
+    auto *fresh = new roTextBox(&window);
+    fresh->setAutoSelect(false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fresh->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(fresh->txBase()->editor(), QStringLiteral("x"));
+    QCOMPARE(fresh->Text(), QStringLiteral("xText1"));
 }
 
 void TestRoTextBox::unchangedValueIsNoChange_data()
@@ -558,6 +587,16 @@ void TestRoTextBox::formatSetterAdjustsField()
     QVERIFY(box.setProperty("Format", 42)); // names no format: ignored
     QCOMPARE(box.Format(), rsDate);
 
+    // An empty field, or a lone colon, is midnight in a time format.
+    box.setFormat(rsText);
+    box.setText(QString());
+    box.setFormat(rsTime);
+    QCOMPARE(box.Text(), QStringLiteral("00:00:00"));
+    box.setFormat(rsText);
+    box.setText(QStringLiteral(":"));
+    box.setFormat(rsTimeShort);
+    QCOMPARE(box.Text(), QStringLiteral("00:00:00"));
+
     box.setNachkomma(9);
     QCOMPARE(box.Nachkomma(), 5);
     box.setNachkomma(-1);
@@ -599,24 +638,34 @@ void TestRoTextBox::layoutMinimumSizes()
     QCOMPARE(box->size(), QSize(27, 30));
     box->resize(100, 30);
     QCOMPARE(box->txBase()->geometry(), QRect(3, 3, 75, 25));
-    QWidget *button = box->findChild<QWidget *>(QStringLiteral("Picture1"));
+    auto *button = box->findChild<FieldButton *>(QStringLiteral("Picture1"));
     QVERIFY(button->isVisible());
     QCOMPARE(button->geometry(), QRect(78, 0, 22, 30)); // as high as the field
+    QCOMPARE(button->face().bitmap, 1000);
+
+    // Own pictures stand in only when both are set.
+    QPixmap up(22, 19);
+    up.fill(Qt::red);
+    QPixmap down(22, 19);
+    down.fill(Qt::blue);
+    box->setPictureUp(up);
+    QCOMPARE(button->face().bitmap, 1000);
+    box->setPictureDown(down);
+    QCOMPARE(button->face().own.toImage(), up.toImage());
+    QCOMPARE(button->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+    box->setEnabled(false); // greyed
+    QVERIFY(button->grab().toImage().pixelColor(5, 5) != QColor(Qt::red));
+    box->setEnabled(true);
 
     // Times never show a button, not even own pictures; counters always show the spin
     // button and never own pictures.
-    QPixmap own(22, 19);
-    own.fill(Qt::red);
-    box->setPictureUp(own);
-    box->setPictureDown(own);
-    QCOMPARE(qobject_cast<QLabel *>(button)->pixmap().toImage(), own.toImage());
     box->setFormat(rsTime);
     QVERIFY(!button->isVisible());
     box->setShowButton(false);
     box->setFormat(rsCounter);
     QVERIFY(button->isVisible());
     QCOMPARE(button->width(), 16);
-    QVERIFY(qobject_cast<QLabel *>(button)->pixmap().toImage() != own.toImage());
+    QCOMPARE(button->face().bitmap, 1099);
 }
 
 void TestRoTextBox::mouseEventsAndClick()
@@ -675,6 +724,76 @@ void TestRoTextBox::lockedPasswordAndPaste()
     form.box->setSelStart(6);
     form.key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.box->Text(), QStringLiteral("geheim12"));
+}
+
+void TestRoTextBox::pasteFollowsTypingRules_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("alwaysUpper");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    const QString shiftInsert = QStringLiteral("Shift+Insert");
+    const QString menu = QStringLiteral("menu");
+    const QString ctrlV = QStringLiteral("Ctrl+V");
+    QTest::newRow("numeric") << 4 << 0 << false << "1abc2" << shiftInsert << "12";
+    QTest::newRow("numeric from the menu") << 4 << 0 << false << "1abc" << menu << "1";
+    QTest::newRow("amount: point becomes comma") << 1 << 12 << false << "12.5x" << menu << "12,5";
+    QTest::newRow("date: comma becomes point") << 2 << 10 << false << "1,5,01-" << shiftInsert << "1.5.01";
+    QTest::newRow("time") << 5 << 8 << false << "8.30 Uhr" << menu << "8:30 ";
+    QTest::newRow("counter within its length") << 7 << 3 << false << "-12345" << shiftInsert << "-12";
+    QTest::newRow("text in capitals") << 0 << 0 << true << "abc" << menu << "ABC";
+    QTest::newRow("text up to MaxLength") << 0 << 3 << false << "abcdef" << menu << "abc";
+    QTest::newRow("text: the first line") << 0 << 0 << false << "eins\r\nzwei" << ctrlV << "eins";
+    QTest::newRow("Ctrl+V is no number") << 4 << 0 << false << "12" << ctrlV << "";
+    QTest::newRow("mask position by position") << 8 << 0 << false << "12a34" << menu << "12.34";
+    QTest::newRow("middle button") << 4 << 0 << false << "3x4" << "middle button" << "34";
+}
+
+void TestRoTextBox::pasteFollowsTypingRules()
+{
+    QFETCH(int, format);
+    QFETCH(int, maxLength);
+    QFETCH(bool, alwaysUpper);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    Form form;
+    form.box->setFormat(static_cast<rsFormat>(format));
+    form.box->setMaxLength(maxLength);
+    form.box->setAlwaysUpper(alwaysUpper);
+    if (format == rsUser)
+        form.box->setMask(QStringLiteral("##.##"));
+    form.box->setText(QString());
+    form.box->setSelStart(0);
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (how == u"middle button") {
+        // The selection that the middle button pastes, where the window system has one.
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("This window system has no selection to paste with the middle button.");
+        QGuiApplication::clipboard()->setText(clipboard, QClipboard::Selection);
+        QTest::mouseClick(form.box->txBase()->mouseSurface(), Qt::MiddleButton, {}, QPoint(2, 5));
+    } else if (how == u"Shift+Insert") {
+        form.key(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == u"Ctrl+V") {
+        form.key(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // The field's context menu, asked for as a right click asks for it.
+        QWidget *surface = form.box->txBase()->mouseSurface();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), surface->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(surface, &request);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QList<QAction *> entries = menu->actions();
+        const auto paste = std::find_if(entries.begin(), entries.end(), [](const QAction *action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != entries.end());
+        menu->setActiveAction(*paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QCOMPARE(form.box->Text(), text);
 }
 
 void TestRoTextBox::sunkenFrame()

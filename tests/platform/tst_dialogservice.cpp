@@ -2,7 +2,7 @@
 // added to a name typed without one, and replacing an existing file is asked first
 // unless the caller said not to ask.
 #include "platform/dialogservice.h"
-#include "tests/support/whenmodal.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -51,7 +51,7 @@ void TestDialogService::saveAddsDefaultSuffix()
     QVERIFY(m_folder.isValid());
     QString title;
     QStringList filters;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
         typeName(dialog, QStringLiteral("neu"));
@@ -83,7 +83,7 @@ void TestDialogService::saveAsksBeforeReplacing()
     existing.close();
 
     bool question = false;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
         // A question about replacing the file opens while Enter is handled; answer it there.
         QTimer::singleShot(0, dialog, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTest>
 
+using Kestin::roTextBox;
+
 class TestSampleForm : public QObject
 {
     Q_OBJECT

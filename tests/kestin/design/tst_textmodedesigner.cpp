@@ -4,7 +4,7 @@
 // previous values back; the colours are edited as colours and stored as numbers. The
 // plugin has its own copy of the control's classes, so the test reaches the widgets it
 // made by their names and properties.
-#include "tests/support/whenmodal.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,7 +136,7 @@ void TestTextModeDesigner::openTextMode(const std::function<void(QDialog *)> &ac
 {
     auto *menu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), m_first);
     QVERIFY(menu);
-    whenModal<QDialog>(act);
+    whenShown<QDialog>(act);
     menu->taskActions().first()->trigger();
 }
 

@@ -1,15 +1,15 @@
-// What the pop-up tests share: a host form with one field, acting on a pop-up from
-// inside its own modal event loop, and typing a sequence of keys and button clicks.
+// What the pop-up tests share: a host form with one field, and typing a sequence of keys
+// and button clicks into a pop-up (acting in it from inside its own modal event loop
+// is tests/support/modaldialogs.h).
 #pragma once
 
-#include "tests/support/whenmodal.h"
+#include "tests/support/modaldialogs.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 
 // A small host form with the field a pop-up opens beside.
 struct HostForm
@@ -30,7 +30,8 @@ struct HostForm
 
 // Types keys into the focused widget of window, one per blank-separated word: a single
 // character is typed; Enter, Back(space), Esc, F1, Up, Down, Left and Right are those
-// keys; "[caption]" clicks the window's button with that caption.
+// keys; "Alt+O" is O with Alt (a button's mnemonic); "[caption]" clicks the window's
+// button with that caption.
 inline void typeKeys(QWidget *window, const QString &keys)
 {
     static const QHash<QString, Qt::Key> namedKeys = {
@@ -50,6 +51,8 @@ inline void typeKeys(QWidget *window, const QString &keys)
             }
             QVERIFY2(button, qPrintable(caption));
             QTest::mouseClick(button, Qt::LeftButton);
+        } else if (key.startsWith(QStringLiteral("Alt+")) && key.size() == 5) {
+            QTest::keyClick(focus, key[4].toLatin1(), Qt::AltModifier);
         } else if (namedKeys.contains(key)) {
             QTest::keyClick(focus, namedKeys.value(key));
         } else {

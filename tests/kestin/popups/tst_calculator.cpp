@@ -92,7 +92,7 @@ void TestCalculator::startsOnTheFieldsAmount()
     HostForm form;
     QString display;
     QString caption;
-    whenModal<Calculator>([&](Calculator *calculator) {
+    whenShown<Calculator>([&](Calculator *calculator) {
         display = displayOf(calculator);
         for (QPushButton *button : calculator->findChildren<QPushButton *>()) {
             if (button->text().startsWith(u'&') && button->text() != QStringLiteral("&OK"))
@@ -105,7 +105,7 @@ void TestCalculator::startsOnTheFieldsAmount()
     QCOMPARE(display, QStringLiteral("12.50"));
     QCOMPARE(caption, QStringLiteral("&ATS"));
 
-    whenModal<Calculator>([&](Calculator *calculator) { display = displayOf(calculator); });
+    whenShown<Calculator>([&](Calculator *calculator) { display = displayOf(calculator); });
     (void)Kestin::ShowTaschenrechner(form.field, QString(), QStringLiteral("DM"), 2, QStringLiteral("1,95583"));
     QCOMPARE(display, QStringLiteral("0."));
 }
@@ -130,7 +130,7 @@ void TestCalculator::okHandsBackTheResult()
     QFETCH(QString, keys);
     QFETCH(QString, result);
     HostForm form;
-    whenModal<Calculator>([&](Calculator *calculator) {
+    whenShown<Calculator>([&](Calculator *calculator) {
         typeKeys(calculator, keys);
         // OK by its mnemonic, as a keyboard user takes the result; the button shows
         // itself pressed for a moment before it acts.
@@ -153,7 +153,7 @@ void TestCalculator::everyOtherWayOutHandsBackNothing()
     QFETCH(bool, closeBox);
     HostForm form;
     bool closed = false;
-    whenModal<Calculator>([&](Calculator *calculator) {
+    whenShown<Calculator>([&](Calculator *calculator) {
         typeKeys(calculator, QStringLiteral("4 2"));
         if (closeBox)
             calculator->close();
@@ -172,7 +172,7 @@ void TestCalculator::conversionNeedsAFactor()
 {
     HostForm form;
     QList<bool> enabled;
-    whenModal<Calculator>([&](Calculator *calculator) {
+    whenShown<Calculator>([&](Calculator *calculator) {
         for (QPushButton *button : calculator->findChildren<QPushButton *>()) {
             if (button->text() == QStringLiteral("€uro") || button->text() == QStringLiteral("&DM"))
                 enabled << button->isEnabled();

@@ -74,7 +74,7 @@ void TestCalender::arrowKeys()
     HostForm form;
     QString month;
     int year = 0;
-    whenModal<Calender>([&](Calender *calender) {
+    whenShown<Calender>([&](Calender *calender) {
         QCOMPARE(QApplication::focusWidget(), gridOf(calender));
         typeKeys(calender, keys);
         month = calender->findChild<QComboBox *>()->currentText();
@@ -101,14 +101,14 @@ void TestCalender::opensOnTheFieldsDate()
     QFETCH(QString, text);
     QFETCH(QString, date);
     HostForm form;
-    whenModal<Calender>([](Calender *calender) { typeKeys(calender, QStringLiteral("Enter")); });
+    whenShown<Calender>([](Calender *calender) { typeKeys(calender, QStringLiteral("Enter")); });
     QCOMPARE(Kestin::ShowKalender(form.field, text), date);
 }
 
 void TestCalender::monthChosenWithTheKeyboard()
 {
     HostForm form;
-    whenModal<Calender>([](Calender *calender) {
+    whenShown<Calender>([](Calender *calender) {
         auto *monthList = calender->findChild<QComboBox *>();
         monthList->setFocus(Qt::TabFocusReason);
         typeKeys(calender, QStringLiteral("Down"));
@@ -123,7 +123,7 @@ void TestCalender::monthChosenWithTheKeyboard()
 void TestCalender::monthChosenWithTheMouse()
 {
     HostForm form;
-    whenModal<Calender>([](Calender *calender) {
+    whenShown<Calender>([](Calender *calender) {
         auto *monthList = calender->findChild<QComboBox *>();
         monthList->showPopup();
         QAbstractItemView *view = monthList->view();
@@ -154,7 +154,7 @@ void TestCalender::yearField()
     QFETCH(QString, typed);
     QFETCH(QString, date);
     HostForm form;
-    whenModal<Calender>([&](Calender *calender) {
+    whenShown<Calender>([&](Calender *calender) {
         auto *yearField = calender->findChild<QSpinBox *>();
         yearField->setFocus(Qt::TabFocusReason);
         QTest::keyClick(yearField, Qt::Key_A, Qt::ControlModifier);
@@ -167,7 +167,7 @@ void TestCalender::yearField()
 void TestCalender::clickOnADay()
 {
     HostForm form;
-    whenModal<Calender>([](Calender *calender) {
+    whenShown<Calender>([](Calender *calender) {
         // 1 March 2001 was a Thursday, so the 5th is the Monday of the second row.
         QTest::mouseClick(gridOf(calender), Qt::LeftButton, {}, gridOf(calender)->cellRect(7).center());
         QVERIFY(!calender->isVisible());
@@ -207,7 +207,7 @@ void TestCalender::cancelHandsBackNothing()
     QFETCH(bool, closeBox);
     HostForm form;
     bool closed = false;
-    whenModal<Calender>([&](Calender *calender) {
+    whenShown<Calender>([&](Calender *calender) {
         typeKeys(calender, QStringLiteral("Right"));
         if (closeBox)
             calender->close();
