@@ -2,6 +2,7 @@
 #include "platform/propertybag.h"
 
 #include "platform/binaryfile.h"
+#include "platform/wholefile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -242,17 +242,7 @@ PropertyBagOrError PropertyBag::parse(const QByteArray &json, const QString &pat
 
 std::optional<RuntimeError> PropertyBag::save(const QString &filePath) const
 {
-    // A short write (a full disk may show as one, with no error set) is never committed:
-    // the file that was there stays as it was.
-    QSaveFile file(filePath);
-    const QByteArray json = toJson();
-    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
-        return std::nullopt;
-    // Qt's file classes name no system error number: the classic number tells a
-    // missing folder from any other failure, and Qt's reason says what it was.
-    const bool folderExists = QFileInfo(filePath).absoluteDir().exists();
-    return RuntimeError::withNumber(folderExists ? RuntimeError::PathFileAccessError : RuntimeError::PathNotFound,
-                                    filePath, file.errorString());
+    return ReplaceWholeFile(filePath, toJson());
 }
 
 PropertyBagOrError PropertyBag::load(const QString &filePath)

@@ -2,12 +2,12 @@
 
 #include "platform/exclusivefilelock.h"
 #include "platform/regdocument.h"
+#include "platform/wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -33,8 +33,7 @@ bool keepDamagedCopy(const QString &path, const QByteArray &content)
     const QString copyPath = path + QStringLiteral(".damaged-") + QString::fromLatin1(digest);
     if (readWhole(copyPath) == content)
         return true;
-    QSaveFile copy(copyPath);
-    return copy.open(QIODevice::WriteOnly) && copy.write(content) == content.size() && copy.commit();
+    return !ReplaceWholeFile(copyPath, content);
 }
 
 } // namespace
@@ -89,14 +88,6 @@ bool UserStore::update(const std::function<void(RegDocument &)> &change)
     }
     change(document);
 
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = document.serialize();
-    // A full disk shows as a short write with no error set: the old file must stay.
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A store that cannot be written (a full disk, say) keeps its old content.
+    return !ReplaceWholeFile(m_filePath, document.serialize());
 }

@@ -2,12 +2,10 @@
 #include "kestin/popups/phrasefile.h"
 
 #include "platform/binaryfile.h"
+#include "platform/wholefile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace Kestin {
 
@@ -25,44 +23,6 @@ QStringList linesOf(const QString &text)
     if (lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-// Why the step on file that has just failed failed: errno tells where the system said
-// why; Qt's own refusals (an existing file that is not writable) and a write the system
-// cut short leave none.
-RuntimeError failureOf(const QSaveFile &file, const QString &path)
-{
-    if (errno != 0)
-        return RuntimeError::fromErrno(errno, path);
-    if (file.error() == QFileDevice::ResourceError)
-        return RuntimeError::withNumber(RuntimeError::DiskFull, path);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return RuntimeError::withNumber(RuntimeError::PermissionDenied, path);
-    return RuntimeError::withNumber(RuntimeError::PathFileAccessError, path);
-}
-
-std::optional<RuntimeError> replaceWhole(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    errno = 0;
-    // Unbuffered, so that a full disk shows in the write itself: a buffered QSaveFile
-    // whose data fails to reach the disk only when it is flushed on commit still
-    // renames the cut-short file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureOf(file, path);
-    // A full disk shows as a short write; the temporary file goes and the old file stays.
-    errno = 0;
-    if (file.write(content) != content.size()) {
-        const RuntimeError error = errno != 0 ? failureOf(file, path)
-                                              : RuntimeError::withNumber(RuntimeError::DiskFull, path);
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
-        return failureOf(file, path);
-    return std::nullopt;
 }
 
 } // namespace
@@ -113,7 +73,7 @@ std::optional<RuntimeError> PhraseFile::write(const QStringList &phrases)
         m_encoding = TextEncoding::Utf8;
         content = EncodeText(text, m_encoding);
     }
-    return replaceWhole(m_path, *content);
+    return ReplaceWholeFile(m_path, *content);
 }
 
 } // namespace Kestin
