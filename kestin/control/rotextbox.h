@@ -33,13 +33,15 @@ class roTextBox : public QWidget, public HostedControl
 {
     Q_OBJECT
     Q_INTERFACES(HostedControl)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change USER true)
     Q_PROPERTY(Kestin::rsFormat Format READ Format WRITE setFormat)
     Q_PROPERTY(int Nachkomma READ Nachkomma WRITE setNachkomma)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
     Q_PROPERTY(int Min READ Min WRITE setMin)
     Q_PROPERTY(int Max READ Max WRITE setMax)
     Q_PROPERTY(QString Mask READ Mask WRITE setMask)
+    // After the format and its limits: a form sets its properties in this order, and the
+    // text is only valid for the format it was typed in.
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change USER true)
     Q_PROPERTY(Kestin::rsAlignment Alignment READ Alignment WRITE setAlignment)
     Q_PROPERTY(bool MultiLine READ MultiLine WRITE setMultiLine)
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)

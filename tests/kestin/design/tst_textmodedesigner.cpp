@@ -66,6 +66,7 @@ private slots:
     void applyIsOneUndoStep();
     void cancelWritesNothingOkApplies();
     void colorsEditedAsColors();
+    void savedFormSetsTheTextLast();
 
 private:
     // Opens TextMode from the first field's context menu and lets act work the dialog.
@@ -221,6 +222,25 @@ void TestTextModeDesigner::colorsEditedAsColors()
 
     m_form->commandHistory()->undo();
     QCOMPARE(m_first->property("BackColor").toUInt(), 0x80000005u); // the desktop's colour again, as such
+}
+
+// A form built by uic sets the properties in the order Designer saved them. The text must
+// come after the format and its limits, or a date field would replace its saved date by
+// the empty template of its format.
+void TestTextModeDesigner::savedFormSetsTheTextLast()
+{
+    m_form->cursor()->setWidgetProperty(m_first, QStringLiteral("Format"), 2);
+    m_form->cursor()->setWidgetProperty(m_first, QStringLiteral("Text"), QStringLiteral("24.12.2026"));
+    QCOMPARE(m_first->property("Text").toString(), QStringLiteral("24.12.2026"));
+    const QString saved = m_form->contents();
+    const qsizetype field = saved.indexOf(QStringLiteral("name=\"first\""));
+    QVERIFY(field >= 0);
+    const qsizetype text = saved.indexOf(QStringLiteral("<property name=\"Text\">"), field);
+    QVERIFY(text > field);
+    for (const char *earlier : {"Format", "Nachkomma", "MaxLength", "Min", "Max", "Mask"}) {
+        const qsizetype at = saved.indexOf(QStringLiteral("<property name=\"%1\">").arg(QLatin1String(earlier)), field);
+        QVERIFY2(at < 0 || at < text, earlier);
+    }
 }
 
 QTEST_MAIN(TestTextModeDesigner)
