@@ -7,6 +7,7 @@
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
 #include "platform/propertybag.h"
+#include "tests/kestin/rotextboxform.h"
 #include "tests/support/answeringdialogs.h"
 
 #include <QApplication>
@@ -17,47 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace Kestin;
-
-namespace {
-
-// A small form with one roTextBox and a plain field to move the focus to.
-struct Form
-{
-    QWidget window;
-    roTextBox *box;
-    QLineEdit *other;
-
-    Form()
-        : box(new roTextBox(&window))
-        , other(new QLineEdit(&window))
-    {
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(box);
-        layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus(Qt::OtherFocusReason);
-    }
-
-    QWidget *editor() const { return box->txBase()->editor(); }
-    void type(const QString &keys) const { QTest::keyClicks(editor(), keys); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(editor(), key, modifiers);
-    }
-    // Leaves the field by Tab, as a user does.
-    void leave() const
-    {
-        key(Qt::Key_Tab);
-        QVERIFY(other->hasFocus());
-    }
-};
-
-} // namespace
 
 class TestRoTextBox : public QObject
 {
@@ -236,7 +198,7 @@ void TestRoTextBox::typedCharacters()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, keyPresses);
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(12);
     form.box->setNachkomma(decimals);
@@ -250,7 +212,7 @@ void TestRoTextBox::typedCharacters()
 
 void TestRoTextBox::composedTextIsFiltered()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("#?"));
     form.box->setText(QString());
@@ -269,7 +231,7 @@ void TestRoTextBox::composedTextIsFiltered()
 
 void TestRoTextBox::hostChangesTypedCharacter()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setText(QString());
     connect(form.box, &roTextBox::KeyPress, form.box, [](short &keyAscii) {
         if (keyAscii == 'a')
@@ -283,7 +245,7 @@ void TestRoTextBox::hostChangesTypedCharacter()
 
 void TestRoTextBox::maxLengthRefusesCharacters()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setMaxLength(3);
     form.box->setText(QString());
     int raised = 0;
@@ -324,7 +286,7 @@ void TestRoTextBox::leavingTheField()
     QFETCH(int, min);
     QFETCH(QString, typed);
     QFETCH(QString, left);
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(12);
     form.box->setMin(min);
@@ -340,7 +302,7 @@ void TestRoTextBox::leavingTheField()
 
 void TestRoTextBox::autoSelectOnlyByKeyboard()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setText(QStringLiteral("Hallo"));
     form.leave();
     QTest::keyClick(form.other, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -361,7 +323,7 @@ void TestRoTextBox::autoSelectOnlyByKeyboard()
 
 void TestRoTextBox::multiLineEnter()
 {
-    Form form;
+    RoTextBoxForm form;
     QList<short> keyPresses;
     connect(form.box, &roTextBox::KeyPress, form.box, [&](short &keyAscii) { keyPresses << keyAscii; });
     form.box->setText(QStringLiteral("ab"));
@@ -381,7 +343,7 @@ void TestRoTextBox::multiLineEnter()
 
 void TestRoTextBox::keyDownAndF1()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setText(QStringLiteral("ab"));
     form.box->setSelStart(2);
     QList<QPair<short, short>> keyDowns;
@@ -402,7 +364,7 @@ void TestRoTextBox::keyDownAndF1()
 
 void TestRoTextBox::maskTypedThrough()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setText(QString());
     form.box->setMask(QStringLiteral("##.##.####"));
@@ -439,7 +401,7 @@ void TestRoTextBox::maskTypedThrough()
 
 void TestRoTextBox::maskBackspaceAndDelete()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("##.##"));
     form.box->setText(QStringLiteral("12.34"));
@@ -469,7 +431,7 @@ void TestRoTextBox::maskBackspaceAndDelete()
 
 void TestRoTextBox::maskCaretKeys()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setMask(QStringLiteral("##.##"));
     form.box->setSelStart(1);
@@ -485,7 +447,7 @@ void TestRoTextBox::maskCaretKeys()
 void TestRoTextBox::maskSetter()
 {
     AnsweringDialogs messages;
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setMaxLength(5);
     form.box->setMask(QStringLiteral("?\?-??"));
@@ -522,7 +484,7 @@ void TestRoTextBox::maskSetter()
 
 void TestRoTextBox::userFormatWithoutMask()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(rsUser);
     form.box->setText(QString());
     form.box->setAlwaysUpper(true);
@@ -670,7 +632,7 @@ void TestRoTextBox::layoutMinimumSizes()
 
 void TestRoTextBox::mouseEventsAndClick()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setText(QStringLiteral("Hallo Welt"));
     QStringList events;
     connect(form.box, &roTextBox::MouseDown, form.box, [&](short &button, short &shift, float &, float &) {
@@ -692,7 +654,7 @@ void TestRoTextBox::mouseEventsAndClick()
 
 void TestRoTextBox::lockedPasswordAndPaste()
 {
-    Form form;
+    RoTextBoxForm form;
     form.box->setText(QStringLiteral("geheim"));
     form.box->setPasswordChar(QStringLiteral("*"));
     auto *line = qobject_cast<QLineEdit *>(form.editor());
@@ -759,7 +721,7 @@ void TestRoTextBox::pasteFollowsTypingRules()
     QFETCH(QString, clipboard);
     QFETCH(QString, how);
     QFETCH(QString, text);
-    Form form;
+    RoTextBoxForm form;
     form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(maxLength);
     form.box->setAlwaysUpper(alwaysUpper);

@@ -9,6 +9,7 @@
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
 #include "tests/kestin/popups/popuptesting.h"
+#include "tests/kestin/rotextboxform.h"
 #include "tests/support/answeringdialogs.h"
 #include "tests/support/files.h"
 #include "tests/support/modaldialogs.h"
@@ -22,58 +23,6 @@
 using namespace Kestin;
 
 namespace {
-
-// A host form with one roTextBox and a plain field to move the focus to, and the
-// events the control raised.
-struct Form
-{
-    QWidget window;
-    roTextBox *box;
-    QLineEdit *other;
-    int changes = 0;
-    int buttonClicks = 0;
-    int doubleClicks = 0;
-    int mouseUpsAfterChange = 0; // MouseUp with all four arguments 0
-    QList<int> keyDowns;
-    QList<int> keyUps;
-
-    Form()
-        : box(new roTextBox(&window))
-        , other(new QLineEdit(&window))
-    {
-        box->setGeometry(10, 10, 200, 23);
-        other->setGeometry(10, 50, 200, 23);
-        window.resize(240, 90);
-        window.move(20, 20);
-        QObject::connect(box, &roTextBox::Change, box, [this] { ++changes; });
-        QObject::connect(box, &roTextBox::ButtonClick, box, [this] { ++buttonClicks; });
-        QObject::connect(box, &roTextBox::DblClick, box, [this] { ++doubleClicks; });
-        QObject::connect(box, &roTextBox::MouseUp, box, [this](short &button, short &shift, float &x, float &y) {
-            if (button == 0 && shift == 0 && x == 0 && y == 0)
-                ++mouseUpsAfterChange;
-        });
-        QObject::connect(box, &roTextBox::KeyDown, box, [this](short &keyCode, short &) { keyDowns << keyCode; });
-        QObject::connect(box, &roTextBox::KeyUp, box, [this](short &keyCode, short &) { keyUps << keyCode; });
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus(Qt::OtherFocusReason);
-    }
-
-    QWidget *editor() const { return box->txBase()->editor(); }
-    FieldButton *button() const { return box->findChild<FieldButton *>(QStringLiteral("Picture1")); }
-    // Where a pop-up of the field opens: right under its text.
-    QPoint besideField() const
-    {
-        return box->txBase()->mapToGlobal(QPoint(0, box->txBase()->height()));
-    }
-    void resetEvents()
-    {
-        changes = buttonClicks = doubleClicks = mouseUpsAfterChange = 0;
-        keyDowns.clear();
-        keyUps.clear();
-    }
-};
 
 // What a test saw of the pop-up it answered.
 struct SeenPopUp
@@ -144,7 +93,7 @@ private:
     // A phrase file of three phrases, which the list shows in this order.
     QString phraseFile() const;
     // Sets the field up in format with its pop-up switched on or off.
-    void setUp(Form &form, int format, bool popUpOn, const QString &text) const;
+    void setUp(RoTextBoxForm &form, int format, bool popUpOn, const QString &text) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AnsweringDialogs> m_dialogs;
@@ -169,7 +118,7 @@ QString TestRoTextBoxPopUps::phraseFile() const
     return m_dir->filePath(QStringLiteral("floskeln.set"));
 }
 
-void TestRoTextBoxPopUps::setUp(Form &form, int format, bool popUpOn, const QString &text) const
+void TestRoTextBoxPopUps::setUp(RoTextBoxForm &form, int format, bool popUpOn, const QString &text) const
 {
     form.box->setFormat(static_cast<rsFormat>(format));
     form.box->setMaxLength(format == rsCounter ? 6 : format == rsCurrency ? 12 : 0);
@@ -219,7 +168,7 @@ void TestRoTextBoxPopUps::f10OpensThePopUpOfTheFormat()
     QFETCH(QString, popUp);
     QFETCH(QString, result);
     QFETCH(int, buttonClicks);
-    Form form;
+    RoTextBoxForm form;
     setUp(form, format, popUpOn, text);
     SeenPopUp seen;
     answerPopUp(seen, keys);
@@ -256,7 +205,7 @@ void TestRoTextBoxPopUps::cancelledPopUpChangesNothing()
     QFETCH(int, format);
     QFETCH(QString, text);
     QFETCH(QString, keys);
-    Form form;
+    RoTextBoxForm form;
     setUp(form, format, true, text);
     SeenPopUp seen;
     answerPopUp(seen, keys);
@@ -285,7 +234,7 @@ void TestRoTextBoxPopUps::buttonPressLeaveReturnRelease()
     QFETCH(bool, releaseInside);
     QFETCH(bool, opens);
     QFETCH(int, buttonClicks);
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsDate, popUpOn, QStringLiteral("01.05.2001"));
     form.box->setShowButton(true);
     FieldButton *button = form.button();
@@ -317,7 +266,7 @@ void TestRoTextBoxPopUps::buttonPressLeaveReturnRelease()
 
 void TestRoTextBoxPopUps::ownPicturesPressed()
 {
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsText, false, QString());
     form.box->setShowButton(true);
     QPixmap up(22, 19);
@@ -338,7 +287,7 @@ void TestRoTextBoxPopUps::ownPicturesPressed()
 
 void TestRoTextBoxPopUps::buttonKeepsTheSelection()
 {
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsText, false, QStringLiteral("Hallo Welt"));
     form.box->setShowButton(true);
     form.box->setSelStart(6);
@@ -357,7 +306,7 @@ void TestRoTextBoxPopUps::buttonKeepsTheSelection()
 
 void TestRoTextBoxPopUps::buttonToolTip()
 {
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsDate, true, QString());
     form.box->setShowButton(true);
     form.box->setToolTip(QStringLiteral("Lieferdatum"));
@@ -388,7 +337,7 @@ void TestRoTextBoxPopUps::spinButton()
     QFETCH(bool, upper);
     QFETCH(QString, result);
     QFETCH(int, keyUps);
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsCounter, true, text);
     form.box->setMax(10);
     form.other->setFocus();
@@ -429,7 +378,7 @@ void TestRoTextBoxPopUps::amountKeys()
     QFETCH(bool, subtract);
     QFETCH(QString, keys);
     QFETCH(QString, result);
-    Form form;
+    RoTextBoxForm form;
     setUp(form, format, true, text);
     SeenPopUp seen;
     answerPopUp(seen, keys);
@@ -485,7 +434,7 @@ void TestRoTextBoxPopUps::doubleClick()
     QFETCH(QString, result);
     QFETCH(int, doubleClicks);
     QVERIFY(writeFile(phraseFile(), phrases));
-    Form form;
+    RoTextBoxForm form;
     setUp(form, format, popUpOn, text);
     form.box->setFloskelReplace(replace);
     form.box->setAlwaysUpper(format == rsUser); // the user-format row writes in capitals
@@ -512,7 +461,7 @@ void TestRoTextBoxPopUps::doubleClick()
 
 void TestRoTextBoxPopUps::showMethodsLeaveTheField()
 {
-    Form form;
+    RoTextBoxForm form;
     setUp(form, rsText, true, QStringLiteral("Hallo"));
     SeenPopUp seen;
     answerPopUp(seen, QStringLiteral("Enter"));

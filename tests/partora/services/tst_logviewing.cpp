@@ -3,6 +3,7 @@
 // lie on a local fixed disk, judged on real volumes, with its refusal text.
 #include "partora/services/logdrive.h"
 #include "partora/services/logreading.h"
+#include "tests/partora/logsamples.h"
 #include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
@@ -26,15 +27,7 @@ private slots:
 
 void TestLogViewing::readLogFile_data()
 {
-    QTest::addColumn<std::optional<QByteArray>>("content");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << std::optional<QByteArray>() << QString();
-    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << QString();
-    QTest::newRow("old and new lines")
-        << std::optional<QByteArray>("01.02.2002 10:00:00\tQuelldatei: C:\\Gr\xF6\xDF" "e.avi\r\n"
-                                     "12.12.2026 16:00:00\tQuelldatei: /home/Gr\xC3\xB6\xC3\x9F" "e.avi\r\n")
-        << QStringLiteral("01.02.2002 10:00:00\tQuelldatei: C:\\Größe.avi\r\n"
-                          "12.12.2026 16:00:00\tQuelldatei: /home/Größe.avi\r\n");
+    addLogSampleRows(QStringLiteral("\r\n"));
 }
 
 void TestLogViewing::readLogFile()

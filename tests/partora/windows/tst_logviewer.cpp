@@ -11,6 +11,7 @@
 #include "partora/widgets/hoverbutton.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/twips.h"
+#include "tests/partora/logsamples.h"
 #include "tests/partora/windows/secondarywindowtesting.h"
 #include "tests/support/files.h"
 #include "tests/support/pdfpages.h"
@@ -144,14 +145,7 @@ QWidget *TestLogViewer::openLogViewer()
 
 void TestLogViewer::viewer_data()
 {
-    QTest::addColumn<std::optional<QByteArray>>("content");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << std::optional<QByteArray>() << QString();
-    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << QString();
-    QTest::newRow("old and new lines")
-        << std::optional<QByteArray>("01.02.2002 10:00:00\tQuelldatei: C:\\Gr\xF6\xDF" "e.avi\r\n"
-                                     "12.12.2026 16:00:00\tQuelldatei: /home/Gr\xC3\xB6\xC3\x9F" "e.avi\r\n")
-        << QStringLiteral("01.02.2002 10:00:00\tQuelldatei: C:\\Größe.avi\n12.12.2026 16:00:00\tQuelldatei: /home/Größe.avi\n");
+    addLogSampleRows(QStringLiteral("\n"));
 }
 
 void TestLogViewer::viewer()
