@@ -1,19 +1,16 @@
-// Decoding UTF-8 with a Windows-1252 fallback for single bytes.
+// Windows-1252, and decoding UTF-8 with a Windows-1252 fallback for single bytes.
 #include "platform/textdecoding.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unassigned bytes stay
-// the control characters of the same number, as Windows itself maps them.
-constexpr char16_t Windows1252High[32] = {
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr std::array<char16_t, 32> Windows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-QChar windows1252(unsigned char byte)
-{
-    return QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte));
-}
 
 bool isContinuation(unsigned char byte)
 {
@@ -59,6 +56,22 @@ int utf8SequenceLength(const unsigned char *data, qsizetype size, qsizetype i)
 
 } // namespace
 
+QChar Windows1252Character(unsigned char byte)
+{
+    return QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte));
+}
+
+std::optional<char> Windows1252Byte(QChar character)
+{
+    const char16_t c = character.unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    const auto high = std::find(Windows1252High.begin(), Windows1252High.end(), c);
+    if (high == Windows1252High.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (high - Windows1252High.begin()));
+}
+
 QString DecodeUtf8OrWindows1252(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -74,7 +87,7 @@ QString DecodeUtf8OrWindows1252(const QByteArray &bytes)
             continue;
         }
         text += QString::fromUtf8(bytes.constData() + runStart, i - runStart);
-        text += windows1252(data[i]);
+        text += Windows1252Character(data[i]);
         runStart = ++i;
     }
     text += QString::fromUtf8(bytes.constData() + runStart, size - runStart);
