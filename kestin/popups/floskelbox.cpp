@@ -4,12 +4,12 @@
 #include "kestin/popups/inputfloskelbox.h"
 #include "kestin/popups/phrasemessages.h"
 #include "kestin/popups/picturebutton.h"
+#include "kestin/popups/popupplacement.h"
 #include "platform/twips.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,25 +26,6 @@ constexpr QSize SmallButtonSize(360, 330);
 constexpr QSize WideButtonSize(1275, 330);
 constexpr int Margin = 105;
 constexpr int EntryOverlap = 60;  // the entry window covers the list's bottom edge by this
-constexpr int ScreenMargin = 90; // pop-ups stay this far inside the screen
-
-// Puts the entry window over the bottom edge of the list, its left edge on the list's;
-// moved left where it would leave the screen on the right, and above the list where it
-// would leave it at the bottom.
-void placeEntryWindow(QWidget &entry, const QWidget &list)
-{
-    const QRect listRect(list.mapToGlobal(QPoint(0, 0)), list.size());
-    const QRect screen = list.screen()->availableGeometry();
-    const int overlap = twipsToPixels(EntryOverlap);
-    const int margin = twipsToPixels(ScreenMargin);
-    const QSize size = entry.frameGeometry().size();
-    QPoint position(listRect.left(), listRect.bottom() + 1 - overlap);
-    if (position.x() + size.width() > screen.right() + 1 - margin)
-        position.setX(screen.right() + 1 - size.width() - margin);
-    if (position.y() + size.height() > screen.bottom() + 1 - margin)
-        position.setY(listRect.top() - overlap - size.height());
-    entry.move(position);
-}
 
 } // namespace
 
@@ -168,7 +149,8 @@ QString FloskelBox::askForPhrase(const QString &title, const QString &start, int
 {
     InputFloskelBox entry(title, windowTitle(), this);
     entry.setEntry(start);
-    placeEntryWindow(entry, *m_liste);
+    // Over the bottom edge of the list, placed as every pop-up is.
+    PlacePopUp(&entry, m_liste, EntryOverlap);
     for (;;) {
         const QString phrase = entry.ask();
         if (phrase.isEmpty())

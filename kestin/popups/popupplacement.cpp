@@ -19,7 +19,7 @@ constexpr int ScreenMarginTwips = 90;
 
 } // namespace
 
-void PlacePopUp(QWidget *popup, const QWidget *field)
+void PlacePopUp(QWidget *popup, const QWidget *field, int overlapTwips)
 {
     if (!popup->testAttribute(Qt::WA_Resized))
         popup->adjustSize();
@@ -41,11 +41,11 @@ void PlacePopUp(QWidget *popup, const QWidget *field)
     const int width = pixelsToTwips(outer.width(), dpiX);
     const int height = pixelsToTwips(outer.height(), dpiY);
     int left = pixelsToTwips(fieldRect.left() - area.left(), dpiX);
-    int top = pixelsToTwips(fieldRect.bottom() + 1 - area.top(), dpiY);
+    int top = pixelsToTwips(fieldRect.bottom() + 1 - area.top(), dpiY) - overlapTwips;
     if (left + width > screenWidth - ScreenMarginTwips)
         left = screenWidth - width - ScreenMarginTwips;
     if (top + height > screenHeight - ScreenMarginTwips)
-        top -= pixelsToTwips(fieldRect.height(), dpiY) + height;
+        top = pixelsToTwips(fieldRect.top() - area.top(), dpiY) - overlapTwips - height;
     // Never beyond the left or top edge, where nothing of the window could be reached.
     left = std::max(left, 0);
     top = std::max(top, 0);

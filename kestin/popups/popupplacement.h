@@ -10,7 +10,9 @@ namespace Kestin {
 
 // Moves the top-level window popup (by its outer frame) beside field, the widget that
 // shows the text, normally the control's inner text field. A window that has not been
-// sized yet takes its preferred size first, as showing it would.
-void PlacePopUp(QWidget *popup, const QWidget *field);
+// sized yet takes its preferred size first, as showing it would. A window that opens over
+// another pop-up's list covers that list's bottom edge by overlapTwips (or keeps that far
+// above it).
+void PlacePopUp(QWidget *popup, const QWidget *field, int overlapTwips = 0);
 
 } // namespace Kestin
