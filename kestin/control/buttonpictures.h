@@ -8,7 +8,7 @@
 // colours with its symbol, whose outlines stay one screen pixel thin at any ratio.
 #pragma once
 
-#include "kestin/control/buttonrules.h"
+#include "kestin/rules/buttonrules.h"
 
 #include <QPixmap>
 

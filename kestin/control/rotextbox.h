@@ -11,12 +11,12 @@
 // settings in a property bag (HostedControl).
 #pragma once
 
-#include "kestin/control/buttonrules.h"
 #include "kestin/control/fieldbutton.h"
-#include "kestin/control/inputmask.h"
-#include "kestin/control/kestinenums.h"
-#include "kestin/popups/popupwindow.h"
 #include "kestin/control/rotextboxdefaults.h"
+#include "kestin/popups/popupwindow.h"
+#include "kestin/rules/buttonrules.h"
+#include "kestin/rules/inputmask.h"
+#include "kestin/rules/kestinenums.h"
 #include "platform/hostedcontrol.h"
 
 #include <QClipboard>

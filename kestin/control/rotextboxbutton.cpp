@@ -4,8 +4,6 @@
 // read-only to the user here too: no pop-up, amount box or spin step changes it.
 #include "kestin/control/rotextbox.h"
 
-#include "kestin/control/amounts.h"
-#include "kestin/control/formatrules.h"
 #include "kestin/control/textbase.h"
 #include "kestin/popups/calculator.h"
 #include "kestin/popups/calender.h"
@@ -13,6 +11,8 @@
 #include "kestin/popups/floskelbox.h"
 #include "kestin/popups/phrasemenu.h"
 #include "kestin/popups/popupplacement.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/formatrules.h"
 #include "platform/keycodes.h"
 
 #include <QMenu>

@@ -4,7 +4,7 @@
 // The font's default is the host's ambient font, which only the host knows.
 #pragma once
 
-#include "kestin/control/kestinenums.h"
+#include "kestin/rules/kestinenums.h"
 #include "platform/olecolor.h"
 
 #include <QImage>

@@ -4,8 +4,8 @@
 // afterwards. A value equal to its default is not kept in the bag.
 #include "kestin/control/rotextbox.h"
 
-#include "kestin/control/formatrules.h"
 #include "kestin/control/textbase.h"
+#include "kestin/rules/formatrules.h"
 #include "platform/olecolor.h"
 #include "platform/propertybag.h"
 

@@ -3,7 +3,7 @@
 
 #include "kestin/control/rotextbox.h"
 #include "kestin/design/textmodedialog.h"
-#include "kestin/design/textmodesettings.h"
+#include "kestin/rules/textmodesettings.h"
 
 #include <QAction>
 #include <QtDesigner/QDesignerFormEditorInterface>

@@ -1,11 +1,11 @@
 // The property page TextMode.
 #include "kestin/design/textmodepage.h"
 
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
-#include "kestin/design/pathparts.h"
 #include "kestin/design/stddialoge.h"
-#include "kestin/design/textmoderules.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/pathparts.h"
+#include "kestin/rules/textmoderules.h"
+#include "kestin/rules/textvalue.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>

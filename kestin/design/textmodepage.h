@@ -5,7 +5,7 @@
 // host offer Apply. Laid out in twips like the control's other windows.
 #pragma once
 
-#include "kestin/design/textmodesettings.h"
+#include "kestin/rules/textmodesettings.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The pop-up calculator window.
 #include "kestin/popups/calculator.h"
 
-#include "kestin/control/amounts.h"
 #include "kestin/popups/popupplacement.h"
 #include "kestin/popups/popupwindow.h"
+#include "kestin/rules/amounts.h"
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
 

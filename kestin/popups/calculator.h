@@ -4,7 +4,7 @@
 // result back; Escape and the close box hand back nothing.
 #pragma once
 
-#include "kestin/popups/calculatorengine.h"
+#include "kestin/rules/calculatorengine.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 // The pop-up calendar window.
 #include "kestin/popups/calender.h"
 
-#include "kestin/control/datetimetext.h"
 #include "kestin/popups/daygrid.h"
 #include "kestin/popups/popupplacement.h"
 #include "kestin/popups/popupwindow.h"
+#include "kestin/rules/datetimetext.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>

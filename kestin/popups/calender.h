@@ -4,7 +4,7 @@
 // back the date as dd.mm.yyyy, Escape and the close box hand back nothing.
 #pragma once
 
-#include "kestin/popups/monthgrid.h"
+#include "kestin/rules/monthgrid.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // window of a clicked day and of the arrow keys; the window moves the selection.
 #pragma once
 
-#include "kestin/popups/monthgrid.h"
+#include "kestin/rules/monthgrid.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 // sum in one call.
 #pragma once
 
-#include "kestin/popups/betragsum.h"
 #include "kestin/popups/popupwindow.h"
+#include "kestin/rules/betragsum.h"
 
 #include <QDialog>
 

@@ -9,10 +9,10 @@
 // ShowFloskeln does all of that in one call.
 #pragma once
 
-#include "kestin/popups/phrasefile.h"
-#include "kestin/popups/phraselist.h"
 #include "kestin/popups/popupwindow.h"
 #include "kestin/popups/toolbarpictures.h"
+#include "kestin/rules/phrasefile.h"
+#include "kestin/rules/phraselist.h"
 
 #include <QDialog>
 

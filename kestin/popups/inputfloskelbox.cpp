@@ -1,8 +1,8 @@
 // The phrase entry window.
 #include "kestin/popups/inputfloskelbox.h"
 
-#include "kestin/popups/phraselist.h"
 #include "kestin/popups/popupwindow.h"
+#include "kestin/rules/phraselist.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The phrase menu.
 #include "kestin/popups/phrasemenu.h"
 
-#include "kestin/popups/phrasefile.h"
 #include "kestin/popups/phrasemessages.h"
+#include "kestin/rules/phrasefile.h"
 
 #include <QAction>
 #include <QMenu>

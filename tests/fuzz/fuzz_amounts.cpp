@@ -2,7 +2,7 @@
 // written with a decimal comma and exactly that many decimals, writing it again changes
 // nothing, and its count of smallest units gives the same text back. A text whose
 // amount cannot be carried stays as it is.
-#include "kestin/control/amounts.h"
+#include "kestin/rules/amounts.h"
 #include "tests/fuzz/fuzzcheck.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // Any text as a date and as a time: a text that cannot be read stays as it is; a normal
 // form has the layout of its format, names a real date or time, never a negative year,
 // and normalises to itself.
-#include "kestin/control/datetimetext.h"
+#include "kestin/rules/datetimetext.h"
 #include "tests/fuzz/fuzzcheck.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 //
 // Input layout: mask length, caret, selection length, character (two bytes, low first),
 // upper-case flag, then the mask followed by the text in UTF-8.
-#include "kestin/control/inputmask.h"
+#include "kestin/rules/inputmask.h"
 #include "tests/fuzz/fuzzcheck.h"
 
 namespace Kestin {} // where the library declares its names

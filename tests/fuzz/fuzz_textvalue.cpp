@@ -1,8 +1,8 @@
 // Any text as the number at its start: its value is a number (never NaN), its digits are
 // plain digits without leading zeros, and a whole value written as a field text reads
 // back as the same value.
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 #include "platform/leadingnumber.h"
 #include "tests/fuzz/fuzzcheck.h"
 

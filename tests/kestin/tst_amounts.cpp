@@ -1,7 +1,7 @@
 // Reading amounts from texts and writing them: ScaleBetrag, FormatBetrag, NumText and
 // ZeroPad. The number at the start of a text is tested in tests/platform.
-#include "kestin/control/amounts.h"
-#include "kestin/control/numbertext.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/numbertext.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The rules behind the field's button: which pop-up and picture each format has, a
 // step of the counter's spin button at and beyond its limits, and where a chosen
 // phrase goes into the field.
-#include "kestin/control/buttonrules.h"
+#include "kestin/rules/buttonrules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Reading, checking and completing dates and times; days of a month; file existence.
-#include "kestin/control/datetimetext.h"
-#include "kestin/control/fileexists.h"
+#include "kestin/rules/datetimetext.h"
+#include "kestin/rules/fileexists.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The input formats without a window: typed-character filter, format changes, maximum
 // lengths and the completion of the text when a field is left.
-#include "kestin/control/datetimetext.h"
-#include "kestin/control/formatrules.h"
+#include "kestin/rules/datetimetext.h"
+#include "kestin/rules/formatrules.h"
 
 #include <QTest>
 

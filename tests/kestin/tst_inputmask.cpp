@@ -1,7 +1,7 @@
 // User masks without a window: rendering a text through a mask, caret movement and
 // the overwrite editing of typed characters.
-#include "kestin/control/formatrules.h"
-#include "kestin/control/inputmask.h"
+#include "kestin/rules/formatrules.h"
+#include "kestin/rules/inputmask.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The phrase file on a real file system: its lines and encodings read and written back,
 // the emptied list, whole-file replacement on a full or read-only volume, files that
 // cannot be read; and the alphabetical phrase list.
-#include "kestin/popups/phrasefile.h"
-#include "kestin/popups/phraselist.h"
+#include "kestin/rules/phrasefile.h"
+#include "kestin/rules/phraselist.h"
 #include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 

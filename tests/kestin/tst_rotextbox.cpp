@@ -2,10 +2,10 @@
 // character filter per format, leaving the field, masks, focus and selection, events
 // and their by-reference arguments, format and limit setters, layout.
 #include "kestin/control/aboutdialog.h"
-#include "kestin/control/datetimetext.h"
 #include "kestin/control/fieldbutton.h"
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
+#include "kestin/rules/datetimetext.h"
 #include "platform/propertybag.h"
 #include "tests/kestin/rotextboxform.h"
 #include "tests/support/answeringdialogs.h"

@@ -4,10 +4,10 @@
 // the spin button's halves and limits, Ctrl with the keypad's plus and minus, a
 // double-click, what each pop-up gives back, where it opens, and the button pictures.
 #include "kestin/control/buttonpictures.h"
-#include "kestin/control/datetimetext.h"
 #include "kestin/control/fieldbutton.h"
 #include "kestin/control/rotextbox.h"
 #include "kestin/control/textbase.h"
+#include "kestin/rules/datetimetext.h"
 #include "tests/kestin/popups/popuptesting.h"
 #include "tests/kestin/rotextboxform.h"
 #include "tests/support/answeringdialogs.h"

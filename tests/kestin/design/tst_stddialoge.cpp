@@ -1,7 +1,7 @@
 // The standard dialogs as the dialog service shows them: what each one is asked to
 // show, and what comes back when the user answers or cancels it.
-#include "kestin/design/pathparts.h"
 #include "kestin/design/stddialoge.h"
+#include "kestin/rules/pathparts.h"
 #include "tests/support/answeringdialogs.h"
 
 #include <QApplication>

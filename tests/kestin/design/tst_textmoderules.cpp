@@ -1,6 +1,6 @@
 // The property page's rules without a window: the length field per format, the fields
 // each format enables, the characters the fields take and how their texts are completed.
-#include "kestin/design/textmoderules.h"
+#include "kestin/rules/textmoderules.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The calculator's arithmetic without its window: how results show on the display,
 // the euro conversion and its rounding, starting from a field's amount, and the text
 // that OK hands back.
-#include "kestin/popups/calculatorengine.h"
+#include "kestin/rules/calculatorengine.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The pop-up calendar as a user drives it: arrow keys moving the selected day across
 // months and years, the month list and the year field, a click on a day, the day tips,
 // and Escape and the close box handing back nothing.
-#include "kestin/control/datetimetext.h"
 #include "kestin/popups/calender.h"
 #include "kestin/popups/daygrid.h"
+#include "kestin/rules/datetimetext.h"
 #include "tests/kestin/popups/popuptesting.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // The calendar's month grid without its window: where the 1st falls, Monday first,
 // the days of a month in leap and other years, the selection kept within the month and
 // the years offered, moves across months and years, and the German tip texts.
-#include "kestin/control/datetimetext.h"
-#include "kestin/popups/monthgrid.h"
+#include "kestin/rules/datetimetext.h"
+#include "kestin/rules/monthgrid.h"
 
 #include <QDate>
 #include <QTest>

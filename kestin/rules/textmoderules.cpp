@@ -1,9 +1,9 @@
 // The rules of the property page TextMode.
-#include "kestin/design/textmoderules.h"
+#include "kestin/rules/textmoderules.h"
 
-#include "kestin/control/amounts.h"
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 #include "platform/rounding.h"
 
 #include <algorithm>

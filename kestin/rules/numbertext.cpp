@@ -1,5 +1,5 @@
 // Whole numbers written as field texts.
-#include "kestin/control/numbertext.h"
+#include "kestin/rules/numbertext.h"
 
 namespace Kestin {
 

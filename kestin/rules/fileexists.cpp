@@ -1,5 +1,5 @@
 // Whether a path names an existing file.
-#include "kestin/control/fileexists.h"
+#include "kestin/rules/fileexists.h"
 
 #include <QFileInfo>
 

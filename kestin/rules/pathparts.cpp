@@ -1,5 +1,5 @@
 // Folder and file-name parts of a path.
-#include "kestin/design/pathparts.h"
+#include "kestin/rules/pathparts.h"
 
 namespace Kestin {
 

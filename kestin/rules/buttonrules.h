@@ -3,7 +3,7 @@
 // window here: the control asks these rules and shows the result.
 #pragma once
 
-#include "kestin/control/kestinenums.h"
+#include "kestin/rules/kestinenums.h"
 
 #include <QString>
 

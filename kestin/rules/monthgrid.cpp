@@ -1,8 +1,8 @@
 // The pop-up calendar's month grid and selection.
-#include "kestin/popups/monthgrid.h"
+#include "kestin/rules/monthgrid.h"
 
-#include "kestin/control/datetimetext.h"
-#include "kestin/control/numbertext.h"
+#include "kestin/rules/datetimetext.h"
+#include "kestin/rules/numbertext.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // The pop-up calculator's arithmetic and display.
-#include "kestin/popups/calculatorengine.h"
+#include "kestin/rules/calculatorengine.h"
 
-#include "kestin/control/amounts.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/textvalue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Amounts between their text and their count of smallest units.
-#include "kestin/control/amounts.h"
+#include "kestin/rules/amounts.h"
 
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/textvalue.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // UTF-8 and Windows-1252 for text files that may come from Windows.
-#include "kestin/popups/textencoding.h"
+#include "kestin/rules/textencoding.h"
 
 #include "platform/textdecoding.h"
 

@@ -4,7 +4,7 @@
 // here it counts as free text, which is also how a mask field behaves before it has a mask.
 #pragma once
 
-#include "kestin/control/kestinenums.h"
+#include "kestin/rules/kestinenums.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The rules of the input formats.
-#include "kestin/control/formatrules.h"
+#include "kestin/rules/formatrules.h"
 
-#include "kestin/control/amounts.h"
-#include "kestin/control/datetimetext.h"
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/datetimetext.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 #include "platform/rounding.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 // Reading the page's settings from a control and applying them to the selected controls.
-#include "kestin/design/textmodesettings.h"
+#include "kestin/rules/textmodesettings.h"
 
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 
 #include <QObject>
 

@@ -6,7 +6,7 @@
 // the old file as it was. A file that exists but cannot be read is never written over.
 #pragma once
 
-#include "kestin/popups/textencoding.h"
+#include "kestin/rules/textencoding.h"
 #include "platform/runtimeerror.h"
 
 #include <QStringList>

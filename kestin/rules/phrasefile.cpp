@@ -1,5 +1,5 @@
 // Reading and writing the phrase file.
-#include "kestin/popups/phrasefile.h"
+#include "kestin/rules/phrasefile.h"
 
 #include "platform/binaryfile.h"
 #include "platform/wholefile.h"

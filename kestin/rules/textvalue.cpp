@@ -1,5 +1,5 @@
 // Reading the number at the start of a text.
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/textvalue.h"
 
 #include "platform/rounding.h"
 

@@ -1,9 +1,9 @@
 // Adding amounts and whole numbers to a field's value.
-#include "kestin/popups/betragsum.h"
+#include "kestin/rules/betragsum.h"
 
-#include "kestin/control/amounts.h"
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/amounts.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 
 #include <QtNumeric>
 

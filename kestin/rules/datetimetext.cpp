@@ -1,8 +1,8 @@
 // Reading, checking and completing date and time texts.
-#include "kestin/control/datetimetext.h"
+#include "kestin/rules/datetimetext.h"
 
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 // The sorted phrase list.
-#include "kestin/popups/phraselist.h"
+#include "kestin/rules/phraselist.h"
 
 #include <QCollator>
 

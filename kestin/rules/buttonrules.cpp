@@ -1,9 +1,9 @@
 // The rules of the field's button and pop-ups.
-#include "kestin/control/buttonrules.h"
+#include "kestin/rules/buttonrules.h"
 
-#include "kestin/control/formatrules.h"
-#include "kestin/control/numbertext.h"
-#include "kestin/control/textvalue.h"
+#include "kestin/rules/formatrules.h"
+#include "kestin/rules/numbertext.h"
+#include "kestin/rules/textvalue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The user masks of format 8.
-#include "kestin/control/inputmask.h"
+#include "kestin/rules/inputmask.h"
 
-#include "kestin/control/formatrules.h"
+#include "kestin/rules/formatrules.h"
 
 #include <algorithm>
 
