@@ -4,6 +4,7 @@
 #include "lumivane/aboutdialog.h"
 #include "lumivane/gradientpainting.h"
 #include "platform/olecolor.h"
+#include "platform/ambientproperties.h"
 #include "platform/propertybag.h"
 #include "platform/rounding.h"
 #include "platform/twips.h"
@@ -37,168 +38,217 @@ QFont newlyPlacedFont()
 
 } // namespace
 
+// What a label keeps: its properties, the loading flag and the image it shows.
+class LumiframePrivate
+{
+public:
+    explicit LumiframePrivate(Lumiframe *label)
+        : q(label)
+    {
+    }
+
+    void redraw();
+    void applyBorderStyle();
+    void markChanged(const QString &persistedName) { emit q->propertyChanged(persistedName); }
+    void respondToClick(void (Lumiframe::*clickEvent)());
+
+    Lumiframe *const q;
+    QString caption = Lumiframe::DefaultCaption;
+    QString url = Lumiframe::DefaultURL;
+    qint32 startColor = Lumiframe::DefaultStartColor;
+    qint32 endColor = Lumiframe::DefaultEndColor;
+    qint16 direction = Lumiframe::DefaultDirection;
+    float escapement = Lumiframe::DefaultEscapement;
+    Lumiframe::Veltrane_HAlignment hAlignment = Lumiframe::DefaultHAlignment;
+    Lumiframe::Veltrane_VAlignment vAlignment = Lumiframe::DefaultVAlignment;
+    bool autoSize = Lumiframe::DefaultAutoSize;
+    qint32 foreColor = Lumiframe::DefaultForeColor;
+    qint16 borderStyle = Lumiframe::DefaultBorderStyle;
+    // While set, a redraw paints the gradient only: the caption's properties are
+    // still being given.
+    bool loading = false;
+    // The release that ends a double-click is not a click of its own. Cleared by every
+    // press and every release, wherever it happens.
+    bool releaseEndsDoubleClick = false;
+    QImage surface;
+};
+
 const QString Lumiframe::DefaultCaption = QStringLiteral(" Marrowby Orvenna");
 const QString Lumiframe::DefaultURL;
 
 Lumiframe::Lumiframe(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<LumiframePrivate>(this))
 {
     initProperties();
 }
 
 Lumiframe::~Lumiframe() = default;
 
+QString Lumiframe::caption() const { return d->caption; }
+QString Lumiframe::url() const { return d->url; }
+int Lumiframe::startColor() const { return d->startColor; }
+int Lumiframe::endColor() const { return d->endColor; }
+Lumiframe::Veltrane_Direction Lumiframe::direction() const { return Veltrane_Direction(d->direction); }
+float Lumiframe::escapement() const { return d->escapement; }
+Lumiframe::Veltrane_HAlignment Lumiframe::hAlignment() const { return d->hAlignment; }
+Lumiframe::Veltrane_VAlignment Lumiframe::vAlignment() const { return d->vAlignment; }
+bool Lumiframe::autoSize() const { return d->autoSize; }
+int Lumiframe::foreColor() const { return d->foreColor; }
+Lumiframe::Veltrane_BorderStyle Lumiframe::borderStyle() const { return Veltrane_BorderStyle(d->borderStyle); }
+const QImage &Lumiframe::surfaceImage() const { return d->surface; }
+
 void Lumiframe::setCaption(const QString &caption)
 {
-    if (caption == m_caption)
+    if (caption == d->caption)
         return;
-    m_caption = caption;
-    markChanged(QStringLiteral("Caption"));
-    redraw();
+    d->caption = caption;
+    d->markChanged(QStringLiteral("Caption"));
+    d->redraw();
 }
 
 void Lumiframe::setURL(const QString &url)
 {
-    if (url == m_url)
+    if (url == d->url)
         return;
-    m_url = url;
-    markChanged(QStringLiteral("URL"));
+    d->url = url;
+    d->markChanged(QStringLiteral("URL"));
 }
 
 void Lumiframe::setStartColor(int color)
 {
-    if (color == m_startColor)
+    if (color == d->startColor)
         return;
-    m_startColor = color;
-    redraw();
-    markChanged(QStringLiteral("StartColor"));
+    d->startColor = color;
+    d->redraw();
+    d->markChanged(QStringLiteral("StartColor"));
 }
 
 void Lumiframe::setEndColor(int color)
 {
-    if (color == m_endColor)
+    if (color == d->endColor)
         return;
-    m_endColor = color;
-    redraw();
-    markChanged(QStringLiteral("EndColor"));
+    d->endColor = color;
+    d->redraw();
+    d->markChanged(QStringLiteral("EndColor"));
 }
 
 void Lumiframe::setDirection(Veltrane_Direction direction)
 {
-    if (static_cast<qint16>(direction) == m_direction)
+    if (static_cast<qint16>(direction) == d->direction)
         return;
-    m_direction = static_cast<qint16>(direction);
-    redraw();
-    markChanged(QStringLiteral("Direction"));
+    d->direction = static_cast<qint16>(direction);
+    d->redraw();
+    d->markChanged(QStringLiteral("Direction"));
 }
 
 void Lumiframe::setEscapement(float degrees)
 {
-    if (degrees == m_escapement)
+    if (degrees == d->escapement)
         return;
-    m_escapement = degrees;
-    markChanged(QStringLiteral("Escapement"));
-    redraw();
+    d->escapement = degrees;
+    d->markChanged(QStringLiteral("Escapement"));
+    d->redraw();
 }
 
 void Lumiframe::setHAlignment(Veltrane_HAlignment alignment)
 {
-    if (alignment == m_hAlignment)
+    if (alignment == d->hAlignment)
         return;
-    m_hAlignment = alignment;
-    markChanged(QStringLiteral("HAlignment"));
-    redraw();
+    d->hAlignment = alignment;
+    d->markChanged(QStringLiteral("HAlignment"));
+    d->redraw();
 }
 
 void Lumiframe::setVAlignment(Veltrane_VAlignment alignment)
 {
-    if (alignment == m_vAlignment)
+    if (alignment == d->vAlignment)
         return;
-    m_vAlignment = alignment;
-    markChanged(QStringLiteral("VAlignment"));
-    redraw();
+    d->vAlignment = alignment;
+    d->markChanged(QStringLiteral("VAlignment"));
+    d->redraw();
 }
 
 void Lumiframe::setAutoSize(bool autoSize)
 {
-    if (autoSize == m_autoSize)
+    if (autoSize == d->autoSize)
         return;
-    m_autoSize = autoSize;
-    markChanged(QStringLiteral("AutoSize"));
-    redraw();
+    d->autoSize = autoSize;
+    d->markChanged(QStringLiteral("AutoSize"));
+    d->redraw();
 }
 
 void Lumiframe::setForeColor(int color)
 {
-    if (color == m_foreColor)
+    if (color == d->foreColor)
         return;
-    m_foreColor = color;
-    markChanged(QStringLiteral("ForeColor"));
-    redraw();
+    d->foreColor = color;
+    d->markChanged(QStringLiteral("ForeColor"));
+    d->redraw();
 }
 
 void Lumiframe::setBorderStyle(Veltrane_BorderStyle style)
 {
-    if (static_cast<qint16>(style) == m_borderStyle)
+    if (static_cast<qint16>(style) == d->borderStyle)
         return;
-    m_borderStyle = static_cast<qint16>(style);
-    applyBorderStyle();
-    markChanged(QStringLiteral("BorderStyle"));
+    d->borderStyle = static_cast<qint16>(style);
+    d->applyBorderStyle();
+    d->markChanged(QStringLiteral("BorderStyle"));
 }
 
 void Lumiframe::initProperties()
 {
-    m_startColor = DefaultStartColor;
-    m_endColor = DefaultEndColor;
-    m_direction = DefaultDirection;
-    m_loading = true;
+    d->startColor = DefaultStartColor;
+    d->endColor = DefaultEndColor;
+    d->direction = DefaultDirection;
+    d->loading = true;
     setFont(newlyPlacedFont());
-    m_autoSize = DefaultAutoSize;
-    m_caption = DefaultCaption;
-    m_hAlignment = DefaultHAlignment;
-    m_vAlignment = DefaultVAlignment;
-    m_escapement = DefaultEscapement;
-    m_url = DefaultURL;
-    m_loading = false;
-    redraw();
+    d->autoSize = DefaultAutoSize;
+    d->caption = DefaultCaption;
+    d->hAlignment = DefaultHAlignment;
+    d->vAlignment = DefaultVAlignment;
+    d->escapement = DefaultEscapement;
+    d->url = DefaultURL;
+    d->loading = false;
+    d->redraw();
 }
 
 void Lumiframe::readProperties(const PropertyBag &bag)
 {
-    m_startColor = bag.read(QStringLiteral("StartColor"), DefaultStartColor);
-    m_endColor = bag.read(QStringLiteral("EndColor"), DefaultEndColor);
-    m_direction = bag.read(QStringLiteral("Direction"), qint16(DefaultDirection));
-    redraw();
-    m_loading = true;
+    d->startColor = bag.read(QStringLiteral("StartColor"), DefaultStartColor);
+    d->endColor = bag.read(QStringLiteral("EndColor"), DefaultEndColor);
+    d->direction = bag.read(QStringLiteral("Direction"), qint16(DefaultDirection));
+    d->redraw();
+    d->loading = true;
     // A font with nothing set leaves the label with its container's font.
     setFont(bag.read(QStringLiteral("Font"), QFont()));
-    m_autoSize = bag.read(QStringLiteral("AutoSize"), DefaultAutoSize);
-    m_caption = bag.read(QStringLiteral("Caption"), DefaultCaption);
-    m_hAlignment = Veltrane_HAlignment(bag.read(QStringLiteral("HAlignment"), qint32(DefaultHAlignment)));
-    m_vAlignment = Veltrane_VAlignment(bag.read(QStringLiteral("VAlignment"), qint32(DefaultVAlignment)));
-    m_escapement = bag.read(QStringLiteral("Escapement"), DefaultEscapement);
-    m_foreColor = bag.read(QStringLiteral("ForeColor"), DefaultForeColor);
-    m_borderStyle = bag.read(QStringLiteral("BorderStyle"), qint16(DefaultBorderStyle));
-    applyBorderStyle();
-    m_url = bag.read(QStringLiteral("URL"), DefaultURL);
-    m_loading = false;
-    redraw();
+    d->autoSize = bag.read(QStringLiteral("AutoSize"), DefaultAutoSize);
+    d->caption = bag.read(QStringLiteral("Caption"), DefaultCaption);
+    d->hAlignment = Veltrane_HAlignment(bag.read(QStringLiteral("HAlignment"), qint32(DefaultHAlignment)));
+    d->vAlignment = Veltrane_VAlignment(bag.read(QStringLiteral("VAlignment"), qint32(DefaultVAlignment)));
+    d->escapement = bag.read(QStringLiteral("Escapement"), DefaultEscapement);
+    d->foreColor = bag.read(QStringLiteral("ForeColor"), DefaultForeColor);
+    d->borderStyle = bag.read(QStringLiteral("BorderStyle"), qint16(DefaultBorderStyle));
+    d->applyBorderStyle();
+    d->url = bag.read(QStringLiteral("URL"), DefaultURL);
+    d->loading = false;
+    d->redraw();
 }
 
 void Lumiframe::writeProperties(PropertyBag &bag) const
 {
-    bag.write(QStringLiteral("StartColor"), m_startColor, DefaultStartColor);
-    bag.write(QStringLiteral("EndColor"), m_endColor, DefaultEndColor);
-    bag.write(QStringLiteral("Direction"), m_direction, qint16(DefaultDirection));
+    bag.write(QStringLiteral("StartColor"), d->startColor, DefaultStartColor);
+    bag.write(QStringLiteral("EndColor"), d->endColor, DefaultEndColor);
+    bag.write(QStringLiteral("Direction"), d->direction, qint16(DefaultDirection));
     bag.write(QStringLiteral("Font"), font(), ambientFont(this));
-    bag.write(QStringLiteral("AutoSize"), m_autoSize, DefaultAutoSize);
-    bag.write(QStringLiteral("Caption"), m_caption, DefaultCaption);
-    bag.write(QStringLiteral("HAlignment"), qint32(m_hAlignment), qint32(DefaultHAlignment));
-    bag.write(QStringLiteral("VAlignment"), qint32(m_vAlignment), qint32(DefaultVAlignment));
-    bag.write(QStringLiteral("Escapement"), m_escapement, DefaultEscapement);
-    bag.write(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
-    bag.write(QStringLiteral("BorderStyle"), m_borderStyle, qint16(DefaultBorderStyle));
-    bag.write(QStringLiteral("URL"), m_url, DefaultURL);
+    bag.write(QStringLiteral("AutoSize"), d->autoSize, DefaultAutoSize);
+    bag.write(QStringLiteral("Caption"), d->caption, DefaultCaption);
+    bag.write(QStringLiteral("HAlignment"), qint32(d->hAlignment), qint32(DefaultHAlignment));
+    bag.write(QStringLiteral("VAlignment"), qint32(d->vAlignment), qint32(DefaultVAlignment));
+    bag.write(QStringLiteral("Escapement"), d->escapement, DefaultEscapement);
+    bag.write(QStringLiteral("ForeColor"), d->foreColor, DefaultForeColor);
+    bag.write(QStringLiteral("BorderStyle"), d->borderStyle, qint16(DefaultBorderStyle));
+    bag.write(QStringLiteral("URL"), d->url, DefaultURL);
 }
 
 QSize Lumiframe::sizeHint() const
@@ -208,14 +258,14 @@ QSize Lumiframe::sizeHint() const
 
 void Lumiframe::Refresh()
 {
-    redraw();
+    d->redraw();
 }
 
 void Lumiframe::ExecuteUrl()
 {
     // A plain file name is a document in the current folder when one of that name
     // exists there; anything else is taken as a web or mail address.
-    QDesktopServices::openUrl(QUrl::fromUserInput(m_url, QDir::currentPath()));
+    QDesktopServices::openUrl(QUrl::fromUserInput(d->url, QDir::currentPath()));
 }
 
 void Lumiframe::ShowAboutBox()
@@ -227,8 +277,8 @@ void Lumiframe::ShowAboutBox()
 void Lumiframe::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_surface);
-    if (m_borderStyle == Fixed_Single_Veltrane_BorderStyle) {
+    painter.drawImage(contentsRect().topLeft(), d->surface);
+    if (d->borderStyle == Fixed_Single_Veltrane_BorderStyle) {
         painter.setPen(colorFromOleColor(SystemColor::WindowFrame, palette()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -239,16 +289,16 @@ void Lumiframe::resizeEvent(QResizeEvent *event)
     // Qt also reports a new border (contents margins) as a resize to the same size;
     // only a change of the control's size redraws.
     if (event->size() != event->oldSize())
-        redraw();
+        d->redraw();
 }
 
 void Lumiframe::changeEvent(QEvent *event)
 {
     // A new font (given as Font or taken from the container) shows at once; while the
     // properties are being given, the final redraw shows it.
-    if (event->type() == QEvent::FontChange && !m_loading) {
-        markChanged(QStringLiteral("Font"));
-        redraw();
+    if (event->type() == QEvent::FontChange && !d->loading) {
+        d->markChanged(QStringLiteral("Font"));
+        d->redraw();
     }
     QWidget::changeEvent(event);
 }
@@ -258,78 +308,78 @@ void Lumiframe::mousePressEvent(QMouseEvent *event)
     // A press starts a new click. The release that ended the last double-click may
     // never have come here: it happened off the label, or while a dialog opened from
     // DblClick held the mouse.
-    m_releaseEndsDoubleClick = false;
+    d->releaseEndsDoubleClick = false;
     QWidget::mousePressEvent(event);
 }
 
 void Lumiframe::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
+    const bool endsDoubleClick = std::exchange(d->releaseEndsDoubleClick, false);
     if (endsDoubleClick || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    respondToClick(&Lumiframe::Click);
+    d->respondToClick(&Lumiframe::Click);
 }
 
 void Lumiframe::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_releaseEndsDoubleClick = true;
-    respondToClick(&Lumiframe::DblClick);
+    d->releaseEndsDoubleClick = true;
+    d->respondToClick(&Lumiframe::DblClick);
 }
 
-void Lumiframe::respondToClick(void (Lumiframe::*clickEvent)())
+void LumiframePrivate::respondToClick(void (Lumiframe::*clickEvent)())
 {
-    emit (this->*clickEvent)();
-    if (!m_url.isEmpty())
-        ExecuteUrl();
+    emit (q->*clickEvent)();
+    if (!url.isEmpty())
+        q->ExecuteUrl();
 }
 
-void Lumiframe::applyBorderStyle()
+void LumiframePrivate::applyBorderStyle()
 {
-    const int margin = m_borderStyle == Fixed_Single_Veltrane_BorderStyle ? 1 : 0;
-    setContentsMargins(margin, margin, margin, margin);
-    update();
+    const int margin = borderStyle == Lumiframe::Fixed_Single_Veltrane_BorderStyle ? 1 : 0;
+    q->setContentsMargins(margin, margin, margin, margin);
+    q->update();
 }
 
-void Lumiframe::redraw()
+void LumiframePrivate::redraw()
 {
     // A label smaller than its border has an empty client area. The image has a pixel
     // for every device pixel of the screen, so that the caption stays sharp where one
     // pixel of the layout is more than one on the screen; the painter draws on it in
     // layout pixels.
-    const QSize clientSize = contentsRect().size().expandedTo(QSize(0, 0));
-    const qreal ratio = devicePixelRatioF();
+    const QSize clientSize = q->contentsRect().size().expandedTo(QSize(0, 0));
+    const qreal ratio = q->devicePixelRatioF();
     const QSize imageSize = clientSize * ratio;
-    if (m_surface.size() != imageSize || m_surface.devicePixelRatio() != ratio) {
-        m_surface = QImage(imageSize, QImage::Format_RGB32);
-        m_surface.setDevicePixelRatio(ratio);
+    if (surface.size() != imageSize || surface.devicePixelRatio() != ratio) {
+        surface = QImage(imageSize, QImage::Format_RGB32);
+        surface.setDevicePixelRatio(ratio);
     }
-    m_surface.fill(colorFromOleColor(SystemColor::ButtonFace, palette()));
-    drawGradient(m_surface, rgbOleColor(m_startColor, palette()), rgbOleColor(m_endColor, palette()), m_direction);
-    update();
-    if (m_loading)
+    surface.fill(colorFromOleColor(SystemColor::ButtonFace, q->palette()));
+    drawGradient(surface, rgbOleColor(startColor, q->palette()), rgbOleColor(endColor, q->palette()), direction);
+    q->update();
+    if (loading)
         return;
 
-    const QFont font = captionFont(this->font());
-    const float fontSize = static_cast<float>(this->font().pointSizeF() > 0 ? this->font().pointSizeF()
-                                                                           : this->font().pixelSize());
-    CaptionBox box = rotatedCaptionBox(QFontMetrics(font).horizontalAdvance(m_caption), fontSize, m_escapement);
+    const QFont font = captionFont(q->font());
+    const float fontSize = static_cast<float>(q->font().pointSizeF() > 0 ? q->font().pointSizeF()
+                                                                           : q->font().pixelSize());
+    CaptionBox box = rotatedCaptionBox(QFontMetrics(font).horizontalAdvance(caption), fontSize, escapement);
 
-    if (m_autoSize) {
+    if (autoSize) {
         const QSize fitting(int(roundHalfEven(box.fittingSize().width())),
                             int(roundHalfEven(box.fittingSize().height())));
-        const QSize before = size();
-        resize(fitting); // may be held back by the label's minimum or maximum size
+        const QSize before = q->size();
+        q->resize(fitting); // may be held back by the label's minimum or maximum size
         // A visible label has redrawn itself at the new size by now (a nested redraw);
         // a hidden one gets its resize event only when shown, so it redraws now.
-        if (size() != before && testAttribute(Qt::WA_PendingResizeEvent))
+        if (q->size() != before && q->testAttribute(Qt::WA_PendingResizeEvent))
             redraw();
     }
 
-    alignCaptionBox(box, clientSize.width(), clientSize.height(), m_hAlignment, m_vAlignment);
-    printCaption(m_surface, m_caption, font, escapementTenths(m_escapement), box.captionOrigin(),
-                 colorFromOleColor(m_foreColor, palette()));
+    alignCaptionBox(box, clientSize.width(), clientSize.height(), hAlignment, vAlignment);
+    printCaption(surface, caption, font, escapementTenths(escapement), box.captionOrigin(),
+                 colorFromOleColor(foreColor, q->palette()));
 }
 
 } // namespace Lumivane

@@ -22,7 +22,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 namespace Lumivane {
+
+class LumiframePrivate;
 
 class LUMIVANE_EXPORT Lumiframe : public QWidget, public HostedControl
 {
@@ -107,32 +111,32 @@ public:
 
     // No property refuses a value: enumeration values out of range are kept as they
     // are (Direction and BorderStyle in 16 bits) and draw as the redraw says.
-    QString caption() const { return m_caption; }
+    QString caption() const;
     void setCaption(const QString &caption);
-    QString url() const { return m_url; }
+    QString url() const;
     void setURL(const QString &url);
-    int startColor() const { return m_startColor; }
+    int startColor() const;
     void setStartColor(int color);
-    int endColor() const { return m_endColor; }
+    int endColor() const;
     void setEndColor(int color);
-    Veltrane_Direction direction() const { return Veltrane_Direction(m_direction); }
+    Veltrane_Direction direction() const;
     void setDirection(Veltrane_Direction direction);
-    float escapement() const { return m_escapement; }
+    float escapement() const;
     void setEscapement(float degrees);
-    Veltrane_HAlignment hAlignment() const { return m_hAlignment; }
+    Veltrane_HAlignment hAlignment() const;
     void setHAlignment(Veltrane_HAlignment alignment);
-    Veltrane_VAlignment vAlignment() const { return m_vAlignment; }
+    Veltrane_VAlignment vAlignment() const;
     void setVAlignment(Veltrane_VAlignment alignment);
-    bool autoSize() const { return m_autoSize; }
+    bool autoSize() const;
     void setAutoSize(bool autoSize);
-    int foreColor() const { return m_foreColor; }
+    int foreColor() const;
     void setForeColor(int color);
-    Veltrane_BorderStyle borderStyle() const { return Veltrane_BorderStyle(m_borderStyle); }
+    Veltrane_BorderStyle borderStyle() const;
     void setBorderStyle(Veltrane_BorderStyle style);
 
     // The image the label has drawn: its client area when it was drawn, in device
     // pixels (the client area's size times the screen's device pixel ratio).
-    const QImage &surfaceImage() const { return m_surface; }
+    const QImage &surfaceImage() const;
 
     // HostedControl
     void initProperties() override;
@@ -164,29 +168,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void redraw();
-    void applyBorderStyle();
-    void markChanged(const QString &persistedName) { emit propertyChanged(persistedName); }
-    void respondToClick(void (Lumiframe::*event)());
-
-    QString m_caption = DefaultCaption;
-    QString m_url = DefaultURL;
-    qint32 m_startColor = DefaultStartColor;
-    qint32 m_endColor = DefaultEndColor;
-    qint16 m_direction = DefaultDirection;
-    float m_escapement = DefaultEscapement;
-    Veltrane_HAlignment m_hAlignment = DefaultHAlignment;
-    Veltrane_VAlignment m_vAlignment = DefaultVAlignment;
-    bool m_autoSize = DefaultAutoSize;
-    qint32 m_foreColor = DefaultForeColor;
-    qint16 m_borderStyle = DefaultBorderStyle;
-    // While set, a redraw paints the gradient only: the caption's properties are
-    // still being given.
-    bool m_loading = false;
-    // The release that ends a double-click is not a click of its own. Cleared by every
-    // press and every release, wherever it happens.
-    bool m_releaseEndsDoubleClick = false;
-    QImage m_surface;
+    std::unique_ptr<LumiframePrivate> const d;
 };
 
 } // namespace Lumivane

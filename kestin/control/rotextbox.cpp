@@ -1,5 +1,5 @@
 // The input control roTextBox.
-#include "kestin/control/rotextbox.h"
+#include "kestin/control/rotextbox_p.h"
 
 #include "kestin/control/aboutdialog.h"
 #include "kestin/control/messages.h"
@@ -10,6 +10,7 @@
 #include "kestin/rules/formatrules.h"
 #include "kestin/rules/numbertext.h"
 #include "kestin/rules/textvalue.h"
+#include "platform/ambientproperties.h"
 #include "platform/keycodes.h"
 #include "platform/olecolor.h"
 #include "platform/twips.h"
@@ -68,59 +69,68 @@ bool samePicture(const QPixmap &a, const QPixmap &b)
 
 } // namespace
 
+roTextBoxPrivate::roTextBoxPrivate(roTextBox *control)
+    : q(control)
+    , txBase(new TextBase(control))
+    , picture1(new FieldButton(control))
+    , menuFloskel(new QMenu(QStringLiteral("Floskeln"), control))
+{
+}
+
 roTextBox::roTextBox(QWidget *parent)
     : QWidget(parent)
-    , m_txBase(new TextBase(this))
-    , m_picture1(new FieldButton(this))
-    , m_menuFloskel(new QMenu(QStringLiteral("Floskeln"), this))
+    , d(std::make_unique<roTextBoxPrivate>(this))
 {
-    m_txBase->setObjectName(QStringLiteral("txBase"));
-    m_txBase->move(InnerOffset, InnerOffset);
-    m_txBase->setText(roTextBoxDefault::Text);
-    m_txBase->setCaret(roTextBoxDefault::SelStart);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->hide();
-    connect(m_picture1, &FieldButton::mouseDown, this, &roTextBox::buttonMouseDown);
-    connect(m_picture1, &FieldButton::mouseMove, this, &roTextBox::buttonMouseMove);
-    connect(m_picture1, &FieldButton::mouseUp, this, &roTextBox::buttonMouseUp);
-    m_menuFloskel->setObjectName(QStringLiteral("MenuFloskel"));
-    connect(m_menuFloskel, &QMenu::triggered, this,
-            [this](QAction *action) { takePhrase(PhraseOfMenuAction(*action)); });
-    setFocusProxy(m_txBase);
+    d->txBase->setObjectName(QStringLiteral("txBase"));
+    d->txBase->move(InnerOffset, InnerOffset);
+    d->txBase->setText(roTextBoxDefault::Text);
+    d->txBase->setCaret(roTextBoxDefault::SelStart);
+    d->picture1->setObjectName(QStringLiteral("Picture1"));
+    d->picture1->hide();
+    connect(d->picture1, &FieldButton::mouseDown, this,
+            [this](Qt::MouseButton button, QPoint position) { d->buttonMouseDown(button, position); });
+    connect(d->picture1, &FieldButton::mouseMove, this,
+            [this](Qt::MouseButtons buttons, QPoint position) { d->buttonMouseMove(buttons, position); });
+    connect(d->picture1, &FieldButton::mouseUp, this,
+            [this](Qt::MouseButton button, QPoint position) { d->buttonMouseUp(button, position); });
+    d->menuFloskel->setObjectName(QStringLiteral("MenuFloskel"));
+    connect(d->menuFloskel, &QMenu::triggered, this,
+            [this](QAction *action) { d->takePhrase(PhraseOfMenuAction(*action)); });
+    setFocusProxy(d->txBase);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    for (QWidget *editor : m_txBase->editors())
+    for (QWidget *editor : d->txBase->editors())
         editor->installEventFilter(this);
-    m_txBase->onFocusIn = [this](Qt::FocusReason reason) { arriveInField(reason); };
-    m_txBase->onFocusOut = [this](Qt::FocusReason reason) {
+    d->txBase->onFocusIn = [this](Qt::FocusReason reason) { d->arriveInField(reason); };
+    d->txBase->onFocusOut = [this](Qt::FocusReason reason) {
         // Switching to another window or opening a menu does not leave the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            leaveField();
+            d->leaveField();
     };
-    connect(m_txBase, &TextBase::textChanged, this, [this] {
-        if (!m_noChangeEvent)
+    connect(d->txBase, &TextBase::textChanged, this, [this] {
+        if (!d->noChangeEvent)
             emit Change();
     });
-    applyColours();
-    applyAlignment();
-    applyDragAndDrop();
-    SetupButton();
+    d->applyColours();
+    d->applyAlignment();
+    d->applyDragAndDrop();
+    d->SetupButton();
 }
 
 roTextBox::~roTextBox()
 {
     // The editor loses the focus as it goes; by then there is no field to leave.
-    m_txBase->onFocusIn = nullptr;
-    m_txBase->onFocusOut = nullptr;
+    d->txBase->onFocusIn = nullptr;
+    d->txBase->onFocusOut = nullptr;
 }
 
-void roTextBox::announce(const char *persistedName)
+void roTextBoxPrivate::announce(const char *persistedName)
 {
-    emit propertyChanged(QString::fromUtf8(persistedName));
+    emit q->propertyChanged(QString::fromUtf8(persistedName));
 }
 
 template<typename T>
-void roTextBox::keep(T &field, const T &value, const char *persistedName)
+void roTextBoxPrivate::keep(T &field, const T &value, const char *persistedName)
 {
     if (field == value)
         return;
@@ -128,107 +138,145 @@ void roTextBox::keep(T &field, const T &value, const char *persistedName)
     announce(persistedName);
 }
 
+// ---- reading the properties ----
+
+rsFormat roTextBox::Format() const { return d->format; }
+int roTextBox::Nachkomma() const { return d->nachkomma; }
+int roTextBox::MaxLength() const { return d->maxLength; }
+int roTextBox::Min() const { return d->min; }
+int roTextBox::Max() const { return d->max; }
+QString roTextBox::Mask() const { return d->mask.mask(); }
+rsAlignment roTextBox::Alignment() const { return d->alignment; }
+bool roTextBox::AutoSelect() const { return d->autoSelect; }
+bool roTextBox::AlwaysUpper() const { return d->alwaysUpper; }
+bool roTextBox::PopUpCalender() const { return d->popUpCalender; }
+bool roTextBox::PopUpCalculator() const { return d->popUpCalculator; }
+bool roTextBox::PopUpFloskel() const { return d->popUpFloskel; }
+QString roTextBox::FloskelFile() const { return d->floskelFile; }
+bool roTextBox::FloskelReplace() const { return d->floskelReplace; }
+QString roTextBox::Waehrung() const { return d->waehrung; }
+QString roTextBox::EuroFaktor() const { return d->euroFaktor; }
+bool roTextBox::ShowButton() const { return d->showButton; }
+QPixmap roTextBox::PictureUp() const { return d->pictureUp; }
+QPixmap roTextBox::PictureDown() const { return d->pictureDown; }
+QString roTextBox::ToolTipButton() const { return d->toolTipButton; }
+QString roTextBox::HelpFile() const { return d->helpFile; }
+bool roTextBox::Enabled() const { return d->enabled; }
+uint roTextBox::BackColor() const { return d->backColor; }
+uint roTextBox::ForeColor() const { return d->foreColor; }
+int roTextBox::MousePointer() const { return d->mousePointer; }
+QPixmap roTextBox::MouseIcon() const { return d->mouseIcon; }
+QString roTextBox::PasswordChar() const { return d->passwordChar; }
+QString roTextBox::LinkTopic() const { return d->linkTopic; }
+QString roTextBox::LinkItem() const { return d->linkItem; }
+int roTextBox::LinkMode() const { return d->linkMode; }
+int roTextBox::LinkTimeout() const { return d->linkTimeout; }
+int roTextBox::WhatsThisHelpID() const { return d->whatsThisHelpId; }
+int roTextBox::OLEDragMode() const { return d->oleDragMode; }
+int roTextBox::OLEDropMode() const { return d->oleDropMode; }
+TextBase *roTextBox::txBase() const { return d->txBase; }
+
 // ---- text and formats ----
 
 QString roTextBox::Text() const
 {
-    return m_txBase->text();
+    return d->txBase->text();
 }
 
 void roTextBox::setText(const QString &text)
 {
-    const QString shown = shownText(text);
+    const QString shown = d->shownText(text);
     if (shown == Text())
         return;
-    setInnerText(shown);
-    announce("Text");
+    d->setInnerText(shown);
+    d->announce("Text");
 }
 
-void roTextBox::setInnerText(const QString &text)
+void roTextBoxPrivate::setInnerText(const QString &text)
 {
-    m_txBase->setText(text);
+    txBase->setText(text);
 }
 
-bool roTextBox::isMasked() const
+bool roTextBoxPrivate::isMasked() const
 {
-    return m_format == rsUser && !m_mask.isEmpty();
+    return format == rsUser && !mask.isEmpty();
 }
 
-QString roTextBox::shownText(const QString &text) const
+QString roTextBoxPrivate::shownText(const QString &text) const
 {
-    return isMasked() ? m_mask.ApplyMask(text) : text;
+    return isMasked() ? mask.ApplyMask(text) : text;
 }
 
-rsFormat roTextBox::effectiveFormat() const
+rsFormat roTextBoxPrivate::effectiveFormat() const
 {
-    return m_format == rsUser && m_mask.isEmpty() ? rsText : m_format;
+    return format == rsUser && mask.isEmpty() ? rsText : format;
 }
 
 void roTextBox::setFormat(rsFormat format)
 {
     // A number that names no format (from a host setting the property by number)
     // changes nothing.
-    if (format == m_format || format < rsText || format > rsUser)
+    if (format == d->format || format < rsText || format > rsUser)
         return;
-    const rsFormat previous = m_format;
-    m_format = format;
-    setInnerText(TextForNewFormat(Text(), previous, format, m_nachkomma, m_min));
-    m_maxLength = ClampedMaxLength(format, m_maxLength);
+    const rsFormat previous = d->format;
+    d->format = format;
+    d->setInnerText(TextForNewFormat(Text(), previous, format, d->nachkomma, d->min));
+    d->maxLength = ClampedMaxLength(format, d->maxLength);
     if (IsRightAlignedFormat(format)) {
-        m_alignment = rsRechts;
-        applyAlignment();
+        d->alignment = rsRechts;
+        d->applyAlignment();
     } else {
         setAlignment(rsLinks);
     }
-    announce("Format");
-    SetupButton();
+    d->announce("Format");
+    d->SetupButton();
 }
 
 void roTextBox::setNachkomma(int decimals)
 {
-    keep(m_nachkomma, std::clamp(decimals, 0, 5), "Nachkomma");
+    d->keep(d->nachkomma, std::clamp(decimals, 0, 5), "Nachkomma");
 }
 
 void roTextBox::setMaxLength(int maxLength)
 {
-    keep(m_maxLength, ClampedMaxLength(m_format, maxLength), "MaxLength");
+    d->keep(d->maxLength, ClampedMaxLength(d->format, maxLength), "MaxLength");
 }
 
 void roTextBox::setMin(int min)
 {
-    if (min == m_min)
+    if (min == d->min)
         return;
-    m_min = min;
-    if (LargestNumberOfLength(m_maxLength) < min)
+    d->min = min;
+    if (LargestNumberOfLength(d->maxLength) < min)
         return;
     if (min > TextValue(Text()))
-        setInnerText(NumText(min, true));
-    announce("Min");
+        d->setInnerText(NumText(min, true));
+    d->announce("Min");
 }
 
 void roTextBox::setMax(int max)
 {
-    if (max == m_max)
+    if (max == d->max)
         return;
-    m_max = max;
-    if (LargestNumberOfLength(m_maxLength) < max)
+    d->max = max;
+    if (LargestNumberOfLength(d->maxLength) < max)
         return;
     if (max < TextValue(Text()))
-        setInnerText(NumText(max, true));
-    announce("Max");
+        d->setInnerText(NumText(max, true));
+    d->announce("Max");
 }
 
 void roTextBox::setMask(const QString &mask)
 {
-    if (mask == m_mask.mask())
+    if (mask == d->mask.mask())
         return;
     if (!InputMask::isValidMask(mask)) {
         showInvalidMaskMessage(this);
         return;
     }
-    m_mask = InputMask(mask);
-    announce("Mask");
-    if (m_format == rsUser && mask.size() != m_maxLength) {
+    d->mask = InputMask(mask);
+    d->announce("Mask");
+    if (d->format == rsUser && mask.size() != d->maxLength) {
         setMaxLength(static_cast<int>(mask.size()));
         setText(Text());
     }
@@ -236,25 +284,25 @@ void roTextBox::setMask(const QString &mask)
 
 void roTextBox::setAlignment(rsAlignment alignment)
 {
-    if (alignment == m_alignment || alignment < rsLinks || alignment > rsZentriert)
+    if (alignment == d->alignment || alignment < rsLinks || alignment > rsZentriert)
         return;
-    m_alignment = IsRightAlignedFormat(m_format) ? rsRechts : alignment;
-    applyAlignment();
-    announce("Alignment");
+    d->alignment = IsRightAlignedFormat(d->format) ? rsRechts : alignment;
+    d->applyAlignment();
+    d->announce("Alignment");
 }
 
-void roTextBox::applyAlignment()
+void roTextBoxPrivate::applyAlignment()
 {
-    switch (m_alignment) {
-    case rsRechts: m_txBase->setAlignment(Qt::AlignRight); break;
-    case rsZentriert: m_txBase->setAlignment(Qt::AlignHCenter); break;
-    case rsLinks: m_txBase->setAlignment(Qt::AlignLeft); break;
+    switch (alignment) {
+    case rsRechts: txBase->setAlignment(Qt::AlignRight); break;
+    case rsZentriert: txBase->setAlignment(Qt::AlignHCenter); break;
+    case rsLinks: txBase->setAlignment(Qt::AlignLeft); break;
     }
 }
 
 bool roTextBox::CheckDate()
 {
-    QString date = DateToCheck(m_format, Text());
+    QString date = DateToCheck(d->format, Text());
     if (date.isEmpty() || NormDatum(date))
         return true;
     showInvalidDateMessage(this);
@@ -274,112 +322,112 @@ bool roTextBox::CheckTime()
 
 bool roTextBox::MultiLine() const
 {
-    return m_txBase->isMultiLine();
+    return d->txBase->isMultiLine();
 }
 
 void roTextBox::setMultiLine(bool multiLine)
 {
     if (multiLine == MultiLine())
         return;
-    m_txBase->setMultiLine(multiLine);
+    d->txBase->setMultiLine(multiLine);
     setSizePolicy(QSizePolicy::Expanding, multiLine ? QSizePolicy::Expanding : QSizePolicy::Fixed);
-    applyColours();
-    applyPointer();
-    announce("MultiLine");
+    d->applyColours();
+    d->applyPointer();
+    d->announce("MultiLine");
 }
 
-void roTextBox::setAutoSelect(bool on) { keep(m_autoSelect, on, "AutoSelect"); }
-void roTextBox::setAlwaysUpper(bool on) { keep(m_alwaysUpper, on, "AlwaysUpper"); }
-void roTextBox::setPopUpCalender(bool on) { keep(m_popUpCalender, on, "PopUpCalender"); }
-void roTextBox::setPopUpCalculator(bool on) { keep(m_popUpCalculator, on, "PopUpCalculator"); }
-void roTextBox::setPopUpFloskel(bool on) { keep(m_popUpFloskel, on, "PopUpFloskel"); }
-void roTextBox::setFloskelFile(const QString &path) { keep(m_floskelFile, path, "FloskelFile"); }
-void roTextBox::setFloskelReplace(bool on) { keep(m_floskelReplace, on, "FloskelReplace"); }
-void roTextBox::setWaehrung(const QString &currency) { keep(m_waehrung, currency, "Währung"); }
-void roTextBox::setEuroFaktor(const QString &factor) { keep(m_euroFaktor, factor, "EuroFaktor"); }
-void roTextBox::setHelpFile(const QString &path) { keep(m_helpFile, path, "HelpFile"); }
-void roTextBox::setLinkTopic(const QString &topic) { keep(m_linkTopic, topic, "LinkTopic"); }
-void roTextBox::setLinkItem(const QString &item) { keep(m_linkItem, item, "LinkItem"); }
-void roTextBox::setLinkMode(int mode) { keep(m_linkMode, mode, "LinkMode"); }
-void roTextBox::setLinkTimeout(int timeout) { keep(m_linkTimeout, timeout, "LinkTimeout"); }
-void roTextBox::setWhatsThisHelpID(int id) { keep(m_whatsThisHelpId, id, "WhatsThisHelpID"); }
+void roTextBox::setAutoSelect(bool on) { d->keep(d->autoSelect, on, "AutoSelect"); }
+void roTextBox::setAlwaysUpper(bool on) { d->keep(d->alwaysUpper, on, "AlwaysUpper"); }
+void roTextBox::setPopUpCalender(bool on) { d->keep(d->popUpCalender, on, "PopUpCalender"); }
+void roTextBox::setPopUpCalculator(bool on) { d->keep(d->popUpCalculator, on, "PopUpCalculator"); }
+void roTextBox::setPopUpFloskel(bool on) { d->keep(d->popUpFloskel, on, "PopUpFloskel"); }
+void roTextBox::setFloskelFile(const QString &path) { d->keep(d->floskelFile, path, "FloskelFile"); }
+void roTextBox::setFloskelReplace(bool on) { d->keep(d->floskelReplace, on, "FloskelReplace"); }
+void roTextBox::setWaehrung(const QString &currency) { d->keep(d->waehrung, currency, "Währung"); }
+void roTextBox::setEuroFaktor(const QString &factor) { d->keep(d->euroFaktor, factor, "EuroFaktor"); }
+void roTextBox::setHelpFile(const QString &path) { d->keep(d->helpFile, path, "HelpFile"); }
+void roTextBox::setLinkTopic(const QString &topic) { d->keep(d->linkTopic, topic, "LinkTopic"); }
+void roTextBox::setLinkItem(const QString &item) { d->keep(d->linkItem, item, "LinkItem"); }
+void roTextBox::setLinkMode(int mode) { d->keep(d->linkMode, mode, "LinkMode"); }
+void roTextBox::setLinkTimeout(int timeout) { d->keep(d->linkTimeout, timeout, "LinkTimeout"); }
+void roTextBox::setWhatsThisHelpID(int id) { d->keep(d->whatsThisHelpId, id, "WhatsThisHelpID"); }
 
 void roTextBox::setEnabledFlag(bool enabled)
 {
-    if (enabled == m_enabled)
+    if (enabled == d->enabled)
         return;
-    m_enabled = enabled;
-    applyEnabled();
-    announce("Enabled");
+    d->enabled = enabled;
+    d->applyEnabled();
+    d->announce("Enabled");
 }
 
 // On a form being designed the flag is only kept, so the field stays editable there.
-void roTextBox::applyEnabled()
+void roTextBoxPrivate::applyEnabled()
 {
-    if (ambientUserMode(this))
-        setEnabled(m_enabled);
+    if (ambientUserMode(q))
+        q->setEnabled(enabled);
 }
 
 void roTextBox::setShowButton(bool on)
 {
-    if (on == m_showButton)
+    if (on == d->showButton)
         return;
-    m_showButton = on;
-    announce("ShowButton");
-    SetupButton();
+    d->showButton = on;
+    d->announce("ShowButton");
+    d->SetupButton();
 }
 
 void roTextBox::setPictureUp(const QPixmap &picture)
 {
-    if (samePicture(picture, m_pictureUp))
+    if (samePicture(picture, d->pictureUp))
         return;
-    m_pictureUp = picture;
-    announce("PictureUp");
-    SetupButton();
+    d->pictureUp = picture;
+    d->announce("PictureUp");
+    d->SetupButton();
 }
 
 void roTextBox::setPictureDown(const QPixmap &picture)
 {
-    if (samePicture(picture, m_pictureDown))
+    if (samePicture(picture, d->pictureDown))
         return;
-    m_pictureDown = picture;
-    announce("PictureDown");
-    SetupButton();
+    d->pictureDown = picture;
+    d->announce("PictureDown");
+    d->SetupButton();
 }
 
 void roTextBox::setToolTipButton(const QString &toolTip)
 {
-    if (toolTip == m_toolTipButton)
+    if (toolTip == d->toolTipButton)
         return;
-    m_toolTipButton = toolTip;
-    m_picture1->setToolTip(toolTip);
-    announce("ToolTipButton");
+    d->toolTipButton = toolTip;
+    d->picture1->setToolTip(toolTip);
+    d->announce("ToolTipButton");
 }
 
 // ---- appearance of the inner field ----
 
 void roTextBox::setBackColor(uint oleColor)
 {
-    if (oleColor == m_backColor)
+    if (oleColor == d->backColor)
         return;
-    m_backColor = oleColor;
-    applyColours();
+    d->backColor = oleColor;
+    d->applyColours();
     update(); // the frame's innermost line has the back colour
-    announce("BackColor");
+    d->announce("BackColor");
 }
 
 void roTextBox::setForeColor(uint oleColor)
 {
-    if (oleColor == m_foreColor)
+    if (oleColor == d->foreColor)
         return;
-    m_foreColor = oleColor;
-    applyColours();
-    announce("ForeColor");
+    d->foreColor = oleColor;
+    d->applyColours();
+    d->announce("ForeColor");
 }
 
-void roTextBox::applyColours()
+void roTextBoxPrivate::applyColours()
 {
-    m_txBase->setColours(colorFromOleColor(m_backColor, palette()), colorFromOleColor(m_foreColor, palette()));
+    txBase->setColours(colorFromOleColor(backColor, q->palette()), colorFromOleColor(foreColor, q->palette()));
 }
 
 void roTextBox::setFontProperty(const QFont &font)
@@ -387,91 +435,91 @@ void roTextBox::setFontProperty(const QFont &font)
     if (font == this->font())
         return;
     setFont(font);
-    announce("Font");
+    d->announce("Font");
 }
 
 void roTextBox::setMousePointer(int pointer)
 {
-    if (pointer == m_mousePointer)
+    if (pointer == d->mousePointer)
         return;
-    m_mousePointer = pointer;
-    applyPointer();
-    announce("MousePointer");
+    d->mousePointer = pointer;
+    d->applyPointer();
+    d->announce("MousePointer");
 }
 
 void roTextBox::setMouseIcon(const QPixmap &icon)
 {
-    if (samePicture(icon, m_mouseIcon))
+    if (samePicture(icon, d->mouseIcon))
         return;
-    m_mouseIcon = icon;
-    applyPointer();
-    m_picture1->unsetCursor();
-    announce("MouseIcon");
+    d->mouseIcon = icon;
+    d->applyPointer();
+    d->picture1->unsetCursor();
+    d->announce("MouseIcon");
 }
 
-void roTextBox::applyPointer()
+void roTextBoxPrivate::applyPointer()
 {
-    const std::optional<QCursor> cursor = cursorForMousePointer(m_mousePointer, m_mouseIcon);
-    m_txBase->setEditorCursor(cursor.value_or(QCursor(Qt::IBeamCursor)));
+    const std::optional<QCursor> cursor = cursorForMousePointer(mousePointer, mouseIcon);
+    txBase->setEditorCursor(cursor.value_or(QCursor(Qt::IBeamCursor)));
 }
 
 bool roTextBox::Locked() const
 {
-    return m_txBase->isReadOnly();
+    return d->txBase->isReadOnly();
 }
 
 void roTextBox::setLocked(bool locked)
 {
     if (locked == Locked())
         return;
-    m_txBase->setReadOnly(locked);
-    announce("Locked");
+    d->txBase->setReadOnly(locked);
+    d->announce("Locked");
 }
 
 void roTextBox::setPasswordChar(const QString &character)
 {
     const QString first = character.left(1);
-    if (first == m_passwordChar)
+    if (first == d->passwordChar)
         return;
-    m_passwordChar = first;
-    m_txBase->setPasswordCharacter(m_passwordChar.isEmpty() ? QChar() : m_passwordChar[0]);
-    announce("PasswordChar");
+    d->passwordChar = first;
+    d->txBase->setPasswordCharacter(d->passwordChar.isEmpty() ? QChar() : d->passwordChar[0]);
+    d->announce("PasswordChar");
 }
 
 int roTextBox::SelStart() const
 {
-    return m_txBase->selectionStart();
+    return d->txBase->selectionStart();
 }
 
 void roTextBox::setSelStart(int start)
 {
-    select(start, 0, "SelStart");
+    d->select(start, 0, "SelStart");
 }
 
 int roTextBox::SelLength() const
 {
-    return m_txBase->selectionLength();
+    return d->txBase->selectionLength();
 }
 
 void roTextBox::setSelLength(int length)
 {
-    select(SelStart(), length, "SelLength");
+    d->select(SelStart(), length, "SelLength");
 }
 
 // The editor keeps the selection within the text, so whether anything changed shows
 // only afterwards.
-void roTextBox::select(int start, int length, const char *persistedName)
+void roTextBoxPrivate::select(int start, int length, const char *persistedName)
 {
-    const int startBefore = SelStart();
-    const int lengthBefore = SelLength();
-    m_txBase->setSelection(start, length);
-    if (SelStart() != startBefore || SelLength() != lengthBefore)
+    const int startBefore = q->SelStart();
+    const int lengthBefore = q->SelLength();
+    txBase->setSelection(start, length);
+    if (q->SelStart() != startBefore || q->SelLength() != lengthBefore)
         announce(persistedName);
 }
 
 QString roTextBox::SelText() const
 {
-    return m_txBase->selectedText();
+    return d->txBase->selectedText();
 }
 
 void roTextBox::setSelText(const QString &text)
@@ -479,45 +527,45 @@ void roTextBox::setSelText(const QString &text)
     // Nothing to put in and nothing selected to replace: the field stays as it is.
     if (text.isEmpty() && SelLength() == 0)
         return;
-    m_txBase->insert(text);
-    announce("SelText");
+    d->txBase->insert(text);
+    d->announce("SelText");
 }
 
 void roTextBox::setOLEDragMode(int mode)
 {
-    if (mode == m_oleDragMode)
+    if (mode == d->oleDragMode)
         return;
-    m_oleDragMode = mode;
-    applyDragAndDrop();
-    announce("OLEDragMode");
+    d->oleDragMode = mode;
+    d->applyDragAndDrop();
+    d->announce("OLEDragMode");
 }
 
 void roTextBox::setOLEDropMode(int mode)
 {
-    if (mode == m_oleDropMode)
+    if (mode == d->oleDropMode)
         return;
-    m_oleDropMode = mode;
-    applyDragAndDrop();
-    announce("OLEDropMode");
+    d->oleDropMode = mode;
+    d->applyDragAndDrop();
+    d->announce("OLEDropMode");
 }
 
-void roTextBox::applyDragAndDrop()
+void roTextBoxPrivate::applyDragAndDrop()
 {
-    for (QWidget *editor : m_txBase->editors()) {
+    for (QWidget *editor : txBase->editors()) {
         if (auto *line = qobject_cast<QLineEdit *>(editor))
-            line->setDragEnabled(m_oleDragMode == 1);
-        editor->setAcceptDrops(m_oleDropMode != 0);
+            line->setDragEnabled(oleDragMode == 1);
+        editor->setAcceptDrops(oleDropMode != 0);
     }
 }
 
 qulonglong roTextBox::hwnd() const
 {
-    return static_cast<qulonglong>(m_txBase->editor()->effectiveWinId());
+    return static_cast<qulonglong>(d->txBase->editor()->effectiveWinId());
 }
 
 void roTextBox::Refresh()
 {
-    m_txBase->editor()->update();
+    d->txBase->editor()->update();
     update();
 }
 
@@ -529,48 +577,48 @@ void roTextBox::ShowAboutBox()
 
 // ---- keys ----
 
-void roTextBox::HandleKeyPress(short &keyAscii)
+void roTextBoxPrivate::HandleKeyPress(short &keyAscii)
 {
     const auto character = static_cast<char16_t>(keyAscii);
     if (isMasked()) {
         const InputMask::Edit edit =
-            m_mask.type(Text(), SelStart(), SelLength(), character, m_alwaysUpper);
+            mask.type(q->Text(), q->SelStart(), q->SelLength(), character, alwaysUpper);
         if (!edit.accepted) {
             keyAscii = 0;
             return;
         }
         if (edit.passOn) {
-            emit KeyPress(keyAscii);
+            emit q->KeyPress(keyAscii);
             return;
         }
         // A locked field is read-only to the user: the caret moves, the text stays.
-        if (!Locked())
+        if (!q->Locked())
             setInnerText(edit.text);
-        m_txBase->setCaret(edit.caret);
+        txBase->setCaret(edit.caret);
         keyAscii = 0;
         return;
     }
-    if (IsRefusedAtMaxLength(character, SelLength() > 0, m_maxLength, Text().size())) {
+    if (IsRefusedAtMaxLength(character, q->SelLength() > 0, maxLength, q->Text().size())) {
         keyAscii = 0;
         return;
     }
     const std::optional<char16_t> accepted =
-        FilteredCharacter(effectiveFormat(), character, m_nachkomma, m_alwaysUpper);
+        FilteredCharacter(effectiveFormat(), character, nachkomma, alwaysUpper);
     if (!accepted) {
         keyAscii = 0;
         return;
     }
     keyAscii = static_cast<short>(*accepted);
-    emit KeyPress(keyAscii);
+    emit q->KeyPress(keyAscii);
 }
 
 // Returns true when the event must not reach the editor.
-bool roTextBox::previewKeyEvent(QKeyEvent *event)
+bool roTextBoxPrivate::previewKeyEvent(QKeyEvent *event)
 {
     short keyCode = static_cast<short>(virtualKeyCode(*event));
     short shift = static_cast<short>(modifierMask(*event));
     if (event->type() == QEvent::KeyRelease) {
-        emit KeyUp(keyCode, shift);
+        emit q->KeyUp(keyCode, shift);
         return false;
     }
     // Keys without a code (symbols of other layouts) raise no KeyDown and are typed.
@@ -579,7 +627,7 @@ bool roTextBox::previewKeyEvent(QKeyEvent *event)
         if (keyCode == 0)
             return true;
     }
-    if (!MultiLine()
+    if (!q->MultiLine()
         && (keyCode == VirtualKey::Prior || keyCode == VirtualKey::Next
             || keyCode == VirtualKey::Up || keyCode == VirtualKey::Down))
         return true;
@@ -589,13 +637,13 @@ bool roTextBox::previewKeyEvent(QKeyEvent *event)
         HandleKeyPress(keyAscii);
         if (keyAscii == 0)
             return true;
-        if (!MultiLine() && keyAscii == KeyAscii::Enter)
+        if (!q->MultiLine() && keyAscii == KeyAscii::Enter)
             return true;
         if (keyAscii != static_cast<short>(typed)) {
             // The filter or the host chose another character: type that one instead.
             const QChar replacement(static_cast<char16_t>(keyAscii));
-            if (replacement.isPrint() && !Locked())
-                m_txBase->insert(replacement);
+            if (replacement.isPrint() && !q->Locked())
+                txBase->insert(replacement);
             return true;
         }
     }
@@ -608,7 +656,7 @@ bool roTextBox::previewKeyEvent(QKeyEvent *event)
 
 // Text composed by an input method (dead keys, compose sequences) goes through the same
 // filter as keys; free text takes it as it comes.
-bool roTextBox::previewComposedText(QInputMethodEvent *event)
+bool roTextBoxPrivate::previewComposedText(QInputMethodEvent *event)
 {
     if (effectiveFormat() == rsText)
         return false;
@@ -616,9 +664,9 @@ bool roTextBox::previewComposedText(QInputMethodEvent *event)
     return true;
 }
 
-void roTextBox::typeText(const QString &text)
+void roTextBoxPrivate::typeText(const QString &text)
 {
-    if (Locked())
+    if (q->Locked())
         return;
     for (QChar character : text) {
         short keyAscii = static_cast<short>(character.unicode());
@@ -626,7 +674,7 @@ void roTextBox::typeText(const QString &text)
         // A mask field has taken the character itself (and left 0).
         const QChar typed(static_cast<char16_t>(keyAscii));
         if (keyAscii != 0 && (typed.isPrint() || typed == u'\n' || typed == u'\t'))
-            m_txBase->insert(typed);
+            txBase->insert(typed);
     }
 }
 
@@ -634,27 +682,27 @@ void roTextBox::typeText(const QString &text)
 // text only the characters the format takes arrive (into a mask position by
 // position). A single-line field takes the first line. Line breaks and tabs are the
 // only control characters pasted text brings along; the others are keys, not text.
-void roTextBox::paste(QClipboard::Mode mode)
+void roTextBoxPrivate::paste(QClipboard::Mode mode)
 {
     QString text = QGuiApplication::clipboard()->text(mode);
     text.remove(u'\r');
-    if (!MultiLine())
+    if (!q->MultiLine())
         text = text.section(u'\n', 0, 0);
     text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\n' && c != u'\t'; });
     typeText(text);
 }
 
 // The editor's own context menu, whose Paste pastes as the keys do.
-void roTextBox::showContextMenu(QPoint globalPosition)
+void roTextBoxPrivate::showContextMenu(QPoint globalPosition)
 {
-    QMenu *menu = m_txBase->createContextMenu([this] { paste(QClipboard::Clipboard); });
+    QMenu *menu = txBase->createContextMenu([this] { paste(QClipboard::Clipboard); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
 }
 
 // ---- mouse and focus ----
 
-bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
+bool roTextBoxPrivate::previewMouseEvent(QObject *watched, QMouseEvent *event)
 {
     const QPointF twips(pixelsToTwips(qRound(event->position().x())),
                         pixelsToTwips(qRound(event->position().y())));
@@ -664,28 +712,28 @@ bool roTextBox::previewMouseEvent(QObject *watched, QMouseEvent *event)
     float y = static_cast<float>(twips.y());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_mouseFocus = true;
-        emit MouseDown(button, shift, x, y);
+        mouseFocus = true;
+        emit q->MouseDown(button, shift, x, y);
         return false;
     case QEvent::MouseMove:
-        if (m_txBase->editor()->toolTip() != toolTip())
-            m_txBase->editor()->setToolTip(toolTip());
-        emit MouseMove(button, shift, x, y);
+        if (txBase->editor()->toolTip() != q->toolTip())
+            txBase->editor()->setToolTip(q->toolTip());
+        emit q->MouseMove(button, shift, x, y);
         return false;
     case QEvent::MouseButtonRelease: {
         if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
             // Pasting the selection with the middle button is a paste like the others.
-            m_txBase->setCaret(m_txBase->positionAt(event->position().toPoint()));
+            txBase->setCaret(txBase->positionAt(event->position().toPoint()));
             paste(QClipboard::Selection);
         } else {
             // The editor finishes its selection first; Click reports the one it made.
             static_cast<QObject *>(watched)->event(event);
         }
-        m_mouseFocus = false;
-        emit MouseUp(button, shift, x, y);
-        m_savedSelStart = SelStart();
-        m_savedSelLength = SelLength();
-        emit Click();
+        mouseFocus = false;
+        emit q->MouseUp(button, shift, x, y);
+        savedSelStart = q->SelStart();
+        savedSelLength = q->SelLength();
+        emit q->Click();
         return true;
     }
     case QEvent::MouseButtonDblClick:
@@ -703,86 +751,86 @@ bool roTextBox::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return previewKeyEvent(static_cast<QKeyEvent *>(event));
+        return d->previewKeyEvent(static_cast<QKeyEvent *>(event));
     case QEvent::InputMethod:
-        return previewComposedText(static_cast<QInputMethodEvent *>(event));
+        return d->previewComposedText(static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        if (watched == m_txBase->mouseSurface())
-            return previewMouseEvent(watched, static_cast<QMouseEvent *>(event));
+        if (watched == d->txBase->mouseSurface())
+            return d->previewMouseEvent(watched, static_cast<QMouseEvent *>(event));
         return false;
     case QEvent::ContextMenu:
-        if (watched != m_txBase->mouseSurface())
+        if (watched != d->txBase->mouseSurface())
             return false;
-        showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        d->showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     default:
         return QWidget::eventFilter(watched, event);
     }
 }
 
-void roTextBox::arriveInField(Qt::FocusReason reason)
+void roTextBoxPrivate::arriveInField(Qt::FocusReason reason)
 {
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
         || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
-    if (!byKeyboard || m_mouseFocus)
+    if (!byKeyboard || mouseFocus)
         return;
-    if (m_autoSelect)
-        m_txBase->setSelection(0, static_cast<int>(Text().size()));
+    if (autoSelect)
+        txBase->setSelection(0, static_cast<int>(q->Text().size()));
     else
-        m_txBase->setCaret(SelStart() + SelLength());
+        txBase->setCaret(q->SelStart() + q->SelLength());
 }
 
-void roTextBox::leaveField()
+void roTextBoxPrivate::leaveField()
 {
-    m_noChangeEvent = true;
-    const QString current = Text();
-    const QString normal = TextOnLeaving(effectiveFormat(), current, m_nachkomma, m_min, m_max);
+    noChangeEvent = true;
+    const QString current = q->Text();
+    const QString normal = TextOnLeaving(effectiveFormat(), current, nachkomma, min, max);
     if (normal != current)
         setInnerText(normal);
-    m_noChangeEvent = false;
+    noChangeEvent = false;
 }
 
 // ---- layout and frame ----
 
-int roTextBox::buttonAllowance() const
+int roTextBoxPrivate::buttonAllowance() const
 {
-    const bool shown = m_format == rsCounter || (m_showButton && !m_picture1->face().isNull());
-    return shown ? m_picture1->width() - 2 : 0;
+    const bool shown = format == rsCounter || (showButton && !picture1->face().isNull());
+    return shown ? picture1->width() - 2 : 0;
 }
 
-int roTextBox::minimumHeightPixels() const
+int roTextBoxPrivate::minimumHeightPixels() const
 {
     return twipsToPixels(285);
 }
 
-int roTextBox::minimumWidthPixels() const
+int roTextBoxPrivate::minimumWidthPixels() const
 {
     return twipsToPixels(105) + buttonAllowance();
 }
 
-void roTextBox::layoutParts()
+void roTextBoxPrivate::layoutParts()
 {
-    if (m_inResize)
+    if (inResize)
         return;
-    m_inResize = true;
+    inResize = true;
     const int c = buttonAllowance();
     const int minWidth = minimumWidthPixels();
     const int minHeight = minimumHeightPixels();
-    if (width() < minWidth || height() < minHeight) {
-        const QSize enlarged(std::max(width(), minWidth), std::max(height(), minHeight));
-        m_txBase->setGeometry(InnerOffset, InnerOffset, enlarged.width() - 5, enlarged.height() - 5);
-        resize(enlarged);
+    if (q->width() < minWidth || q->height() < minHeight) {
+        const QSize enlarged(std::max(q->width(), minWidth), std::max(q->height(), minHeight));
+        txBase->setGeometry(InnerOffset, InnerOffset, enlarged.width() - 5, enlarged.height() - 5);
+        q->resize(enlarged);
     } else {
-        m_txBase->setGeometry(InnerOffset, InnerOffset, width() - c - 5, height() - 5);
-        m_picture1->move(width() - m_picture1->width(), 0);
+        txBase->setGeometry(InnerOffset, InnerOffset, q->width() - c - 5, q->height() - 5);
+        picture1->move(q->width() - picture1->width(), 0);
     }
-    update();
-    m_inResize = false;
-    m_txBase->raise();
-    m_picture1->raise();
+    q->update();
+    inResize = false;
+    txBase->raise();
+    picture1->raise();
 }
 
 void roTextBox::resizeEvent(QResizeEvent *event)
@@ -790,17 +838,17 @@ void roTextBox::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The built-in button pictures have the field's height.
     if (event->oldSize().height() != height())
-        SetupButton();
+        d->SetupButton();
     else
-        layoutParts();
+        d->layoutParts();
 }
 
-void roTextBox::DrawBorder(QPainter &painter)
+void roTextBoxPrivate::DrawBorder(QPainter &painter)
 {
-    const int a = width() - 1;
-    const int b = height() - 1;
-    const QPalette &pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Window));
+    const int a = q->width() - 1;
+    const int b = q->height() - 1;
+    const QPalette &pal = q->palette();
+    painter.fillRect(q->rect(), pal.color(QPalette::Window));
     painter.setPen(colorFromOleColor(SystemColor::Highlight3D, pal));
     painter.drawRect(0, 0, a, b);
     painter.setPen(colorFromOleColor(SystemColor::ButtonShadow, pal));
@@ -809,11 +857,11 @@ void roTextBox::DrawBorder(QPainter &painter)
     painter.setPen(colorFromOleColor(SystemColor::DarkShadow3D, pal));
     painter.drawLine(1, 1, a - 1, 1);
     painter.drawLine(1, 2, 1, b - 1);
-    painter.setPen(colorFromOleColor(m_backColor, pal));
+    painter.setPen(colorFromOleColor(backColor, pal));
     painter.drawLine(2, 2, a - 1, 2);
     painter.drawLine(2, 2, 2, b - 1);
     // The inner field does not reach the right and bottom lines; fill behind it too.
-    painter.fillRect(QRect(3, 3, a - 3, b - 3), colorFromOleColor(m_backColor, pal));
+    painter.fillRect(QRect(3, 3, a - 3, b - 3), colorFromOleColor(backColor, pal));
     painter.setPen(colorFromOleColor(SystemColor::Light3D, pal));
     painter.drawLine(1, b - 1, a - 1, b - 1);
     painter.drawLine(a - 1, 1, a - 1, b - 1);
@@ -822,25 +870,25 @@ void roTextBox::DrawBorder(QPainter &painter)
 void roTextBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    DrawBorder(painter);
+    d->DrawBorder(painter);
 }
 
 void roTextBox::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        applyColours();
+        d->applyColours();
 }
 
 QSize roTextBox::sizeHint() const
 {
-    const int height = std::max(minimumHeightPixels(), m_txBase->sizeHint().height() + 5);
-    return {120 + buttonAllowance(), MultiLine() ? height * 3 : height};
+    const int height = std::max(d->minimumHeightPixels(), d->txBase->sizeHint().height() + 5);
+    return {120 + d->buttonAllowance(), MultiLine() ? height * 3 : height};
 }
 
 QSize roTextBox::minimumSizeHint() const
 {
-    return {minimumWidthPixels(), std::max(minimumHeightPixels(), m_txBase->sizeHint().height() + 5)};
+    return {d->minimumWidthPixels(), std::max(d->minimumHeightPixels(), d->txBase->sizeHint().height() + 5)};
 }
 
 } // namespace Kestin

@@ -11,25 +11,20 @@
 // settings in a property bag (HostedControl).
 #pragma once
 
-#include "kestin/control/fieldbutton.h"
-#include "kestin/control/rotextboxdefaults.h"
-#include "kestin/popups/popupwindow.h"
-#include "kestin/rules/buttonrules.h"
-#include "kestin/rules/inputmask.h"
 #include "kestin/rules/kestinenums.h"
 #include "platform/hostedcontrol.h"
 
-#include <QClipboard>
 #include <QPixmap>
 #include <QWidget>
 
-class QMenu;
+#include <memory>
 
 namespace Kestin {
 
 class TextBase;
+class roTextBoxPrivate;
 
-class roTextBox : public QWidget, public HostedControl
+class KESTIN_EXPORT roTextBox : public QWidget, public HostedControl
 {
     Q_OBJECT
     Q_INTERFACES(HostedControl)
@@ -88,65 +83,65 @@ public:
 
     QString Text() const;
     void setText(const QString &text);
-    rsFormat Format() const { return m_format; }
+    rsFormat Format() const;
     void setFormat(rsFormat format);
-    int Nachkomma() const { return m_nachkomma; }
+    int Nachkomma() const;
     void setNachkomma(int decimals);
-    int MaxLength() const { return m_maxLength; }
+    int MaxLength() const;
     void setMaxLength(int maxLength);
-    int Min() const { return m_min; }
+    int Min() const;
     void setMin(int min);
-    int Max() const { return m_max; }
+    int Max() const;
     void setMax(int max);
-    QString Mask() const { return m_mask.mask(); }
+    QString Mask() const;
     void setMask(const QString &mask);
-    rsAlignment Alignment() const { return m_alignment; }
+    rsAlignment Alignment() const;
     void setAlignment(rsAlignment alignment);
     bool MultiLine() const;
     void setMultiLine(bool multiLine);
-    bool AutoSelect() const { return m_autoSelect; }
+    bool AutoSelect() const;
     void setAutoSelect(bool on);
-    bool AlwaysUpper() const { return m_alwaysUpper; }
+    bool AlwaysUpper() const;
     void setAlwaysUpper(bool on);
-    bool PopUpCalender() const { return m_popUpCalender; }
+    bool PopUpCalender() const;
     void setPopUpCalender(bool on);
-    bool PopUpCalculator() const { return m_popUpCalculator; }
+    bool PopUpCalculator() const;
     void setPopUpCalculator(bool on);
-    bool PopUpFloskel() const { return m_popUpFloskel; }
+    bool PopUpFloskel() const;
     void setPopUpFloskel(bool on);
-    QString FloskelFile() const { return m_floskelFile; }
+    QString FloskelFile() const;
     void setFloskelFile(const QString &path);
-    bool FloskelReplace() const { return m_floskelReplace; }
+    bool FloskelReplace() const;
     void setFloskelReplace(bool on);
     // The currency label "Währung" handed to the calculator.
-    QString Waehrung() const { return m_waehrung; }
+    QString Waehrung() const;
     void setWaehrung(const QString &currency);
-    QString EuroFaktor() const { return m_euroFaktor; }
+    QString EuroFaktor() const;
     void setEuroFaktor(const QString &factor);
-    bool ShowButton() const { return m_showButton; }
+    bool ShowButton() const;
     void setShowButton(bool on);
-    QPixmap PictureUp() const { return m_pictureUp; }
+    QPixmap PictureUp() const;
     void setPictureUp(const QPixmap &picture);
-    QPixmap PictureDown() const { return m_pictureDown; }
+    QPixmap PictureDown() const;
     void setPictureDown(const QPixmap &picture);
-    QString ToolTipButton() const { return m_toolTipButton; }
+    QString ToolTipButton() const;
     void setToolTipButton(const QString &toolTip);
-    QString HelpFile() const { return m_helpFile; }
+    QString HelpFile() const;
     void setHelpFile(const QString &path);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void setEnabledFlag(bool enabled);
-    uint BackColor() const { return m_backColor; }
+    uint BackColor() const;
     void setBackColor(uint oleColor);
-    uint ForeColor() const { return m_foreColor; }
+    uint ForeColor() const;
     void setForeColor(uint oleColor);
     void setFontProperty(const QFont &font);
-    int MousePointer() const { return m_mousePointer; }
+    int MousePointer() const;
     void setMousePointer(int pointer);
-    QPixmap MouseIcon() const { return m_mouseIcon; }
+    QPixmap MouseIcon() const;
     void setMouseIcon(const QPixmap &icon);
     bool Locked() const;
     void setLocked(bool locked);
-    QString PasswordChar() const { return m_passwordChar; }
+    QString PasswordChar() const;
     void setPasswordChar(const QString &character);
     int SelStart() const;
     void setSelStart(int start);
@@ -154,19 +149,19 @@ public:
     void setSelLength(int length);
     QString SelText() const;
     void setSelText(const QString &text);
-    QString LinkTopic() const { return m_linkTopic; }
+    QString LinkTopic() const;
     void setLinkTopic(const QString &topic);
-    QString LinkItem() const { return m_linkItem; }
+    QString LinkItem() const;
     void setLinkItem(const QString &item);
-    int LinkMode() const { return m_linkMode; }
+    int LinkMode() const;
     void setLinkMode(int mode);
-    int LinkTimeout() const { return m_linkTimeout; }
+    int LinkTimeout() const;
     void setLinkTimeout(int timeout);
-    int WhatsThisHelpID() const { return m_whatsThisHelpId; }
+    int WhatsThisHelpID() const;
     void setWhatsThisHelpID(int id);
-    int OLEDragMode() const { return m_oleDragMode; }
+    int OLEDragMode() const;
     void setOLEDragMode(int mode);
-    int OLEDropMode() const { return m_oleDropMode; }
+    int OLEDropMode() const;
     void setOLEDropMode(int mode);
     qulonglong hwnd() const;
     int BorderStyle() const { return 0; }
@@ -175,7 +170,7 @@ public:
     int Appearance() const { return 1; }
 
     // The inner field, for hosts and tests that need the widget that has the focus.
-    TextBase *txBase() const { return m_txBase; }
+    TextBase *txBase() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -226,113 +221,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Key-down of the field: the mask keys, Ctrl with the keypad's plus or minus, F1 and
-    // F10; KeyCode becomes 0 for consumed keys.
-    void HandleKeyDown(short &keyCode, short &shift);
-    // A typed character: filtered by format, or edited into the mask; 0 when refused
-    // or when the control made the change itself.
-    void HandleKeyPress(short &keyAscii);
-    // Key preview: the control sees the keys, composed text and mouse events of its
-    // editor before the editor does. True when the event must not reach the editor.
-    bool previewKeyEvent(QKeyEvent *event);
-    bool previewComposedText(QInputMethodEvent *event);
-    bool previewMouseEvent(QObject *watched, QMouseEvent *event);
-    // Text that arrives other than key by key (pasted, composed by an input method)
-    // is typed character by character, through the same rules as typed keys.
-    void typeText(const QString &text);
-    void paste(QClipboard::Mode mode);
-    void showContextMenu(QPoint globalPosition);
-    void leaveField();
-    void arriveInField(Qt::FocusReason reason);
-    // Whether format 8 is in effect: a mask field with a mask. Without a mask a
-    // format-8 field behaves as free text.
-    bool isMasked() const;
-    // text as the field shows it: laid on the mask in format 8.
-    QString shownText(const QString &text) const;
-    rsFormat effectiveFormat() const;
-    void setInnerText(const QString &text);
-    void applyAlignment();
-    void applyColours();
-    void applyPointer();
-    void applyEnabled();
-    void applyDragAndDrop();
-    void SetupButton();
-    ButtonFace ButtonPicture(std::optional<int> pressedAtRow = std::nullopt) const;
-    void buttonMouseDown(Qt::MouseButton button, QPoint position);
-    void buttonMouseMove(Qt::MouseButtons buttons, QPoint position);
-    void buttonMouseUp(Qt::MouseButton button, QPoint position);
-    void spin(bool up);
-    // The button or F10: opens the format's pop-up, or raises ButtonClick when it is
-    // switched off. True when the pop-up opened.
-    bool openPopUpOrTellHost();
-    bool isPopUpOn(PopUpKind kind) const;
-    void OpenPopUp();
-    void doubleClicked(QPoint globalPosition);
-    void takePhrase(QString phrase);
-    // Puts what a pop-up or the phrase menu gave into the field, with the caret at
-    // caret (where the editor leaves it when negative), and raises MouseUp with all
-    // four arguments 0 when that changed the text.
-    void takeText(const QString &text, int caret = -1);
-    PlacePopUpFunction besideField() const;
-    void returnFocus();
-    void layoutParts();
-    void DrawBorder(QPainter &painter);
-    int minimumHeightPixels() const;
-    int minimumWidthPixels() const;
-    int buttonAllowance() const;
-    void announce(const char *persistedName);
-    // Stores a value that only the control's own rules read and announces it; a value
-    // the field already holds changes nothing and is not announced.
-    template<typename T>
-    void keep(T &field, const T &value, const char *persistedName);
-    void select(int start, int length, const char *persistedName);
-
-    TextBase *m_txBase;
-    FieldButton *m_picture1;
-    QMenu *m_menuFloskel;
-
-    rsFormat m_format = roTextBoxDefault::Format;
-    int m_nachkomma = roTextBoxDefault::Nachkomma;
-    int m_maxLength = roTextBoxDefault::MaxLength;
-    qint32 m_min = roTextBoxDefault::Min;
-    qint32 m_max = roTextBoxDefault::Max;
-    InputMask m_mask{roTextBoxDefault::Mask};
-    rsAlignment m_alignment = roTextBoxDefault::Alignment;
-    bool m_autoSelect = roTextBoxDefault::AutoSelect;
-    bool m_alwaysUpper = roTextBoxDefault::AlwaysUpper;
-    bool m_popUpCalender = roTextBoxDefault::PopUpCalender;
-    bool m_popUpCalculator = roTextBoxDefault::PopUpCalculator;
-    bool m_popUpFloskel = roTextBoxDefault::PopUpFloskel;
-    QString m_floskelFile = roTextBoxDefault::FloskelFile;
-    bool m_floskelReplace = roTextBoxDefault::FloskelReplace;
-    QString m_waehrung = roTextBoxDefault::Waehrung;
-    QString m_euroFaktor = roTextBoxDefault::EuroFaktor;
-    bool m_showButton = roTextBoxDefault::ShowButton;
-    QPixmap m_pictureUp;
-    QPixmap m_pictureDown;
-    QString m_toolTipButton = roTextBoxDefault::ToolTipButton;
-    QString m_helpFile = roTextBoxDefault::HelpFile;
-    bool m_enabled = roTextBoxDefault::Enabled;
-    uint m_backColor = roTextBoxDefault::BackColor;
-    uint m_foreColor = roTextBoxDefault::ForeColor;
-    int m_mousePointer = roTextBoxDefault::MousePointer;
-    QPixmap m_mouseIcon;
-    QString m_passwordChar = roTextBoxDefault::PasswordChar;
-    QString m_linkTopic = roTextBoxDefault::LinkTopic;
-    QString m_linkItem = roTextBoxDefault::LinkItem;
-    int m_linkMode = roTextBoxDefault::LinkMode;
-    int m_linkTimeout = roTextBoxDefault::LinkTimeout;
-    int m_whatsThisHelpId = roTextBoxDefault::WhatsThisHelpID;
-    int m_oleDragMode = roTextBoxDefault::OLEDragMode;
-    int m_oleDropMode = roTextBoxDefault::OLEDropMode;
-
-    // Run-time state.
-    int m_savedSelStart = 0;
-    int m_savedSelLength = 0;
-    bool m_mouseFocus = false;
-    bool m_buttonDown = false;
-    bool m_noChangeEvent = false;
-    bool m_inResize = false;
+    std::unique_ptr<roTextBoxPrivate> const d;
 };
 
 } // namespace Kestin

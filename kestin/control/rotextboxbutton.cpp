@@ -2,7 +2,7 @@
 // spin button of counters, F10, Ctrl with the keypad's plus and minus, a double-click
 // into the field, and what the pop-ups give back into the field. A locked field is
 // read-only to the user here too: no pop-up, amount box or spin step changes it.
-#include "kestin/control/rotextbox.h"
+#include "kestin/control/rotextbox_p.h"
 
 #include "kestin/control/textbase.h"
 #include "kestin/popups/calculator.h"
@@ -28,17 +28,17 @@ constexpr int PopUpButtonWidth = 22;
 
 // ---- the button ----
 
-void roTextBox::SetupButton()
+void roTextBoxPrivate::SetupButton()
 {
-    const bool counter = m_format == rsCounter;
-    const ButtonFace face = counter || m_showButton ? ButtonPicture() : ButtonFace();
-    m_picture1->setFace(face);
+    const bool counter = format == rsCounter;
+    const ButtonFace face = counter || showButton ? ButtonPicture() : ButtonFace();
+    picture1->setFace(face);
     // The library's pictures are as high as the field; a picture of the host's own
     // keeps its height.
-    const int pictureHeight = face.own.isNull() ? std::max(height(), ButtonHeight)
+    const int pictureHeight = face.own.isNull() ? std::max(q->height(), ButtonHeight)
                                                 : qRound(face.own.deviceIndependentSize().height());
-    m_picture1->resize(counter ? SpinButtonWidth : PopUpButtonWidth, pictureHeight);
-    m_picture1->setVisible(counter || (!face.isNull() && m_showButton));
+    picture1->resize(counter ? SpinButtonWidth : PopUpButtonWidth, pictureHeight);
+    picture1->setVisible(counter || (!face.isNull() && showButton));
     layoutParts();
 }
 
@@ -46,94 +46,94 @@ void roTextBox::SetupButton()
 // button shows which half is pressed): the spin button in a counter; no button for a
 // format without a pop-up (times), even with own pictures; else the own pictures when
 // both are set, or the library's picture of the format.
-ButtonFace roTextBox::ButtonPicture(std::optional<int> pressedAtRow) const
+ButtonFace roTextBoxPrivate::ButtonPicture(std::optional<int> pressedAtRow) const
 {
-    const int number = ButtonBitmapNumber(m_format, pressedAtRow, m_picture1->height());
-    if (number != 0 && m_format != rsCounter && !m_pictureUp.isNull() && !m_pictureDown.isNull())
-        return {0, pressedAtRow ? m_pictureDown : m_pictureUp};
+    const int number = ButtonBitmapNumber(format, pressedAtRow, picture1->height());
+    if (number != 0 && format != rsCounter && !pictureUp.isNull() && !pictureDown.isNull())
+        return {0, pressedAtRow ? pictureDown : pictureUp};
     return {number, {}};
 }
 
-void roTextBox::buttonMouseDown(Qt::MouseButton button, QPoint position)
+void roTextBoxPrivate::buttonMouseDown(Qt::MouseButton button, QPoint position)
 {
-    if (button != Qt::LeftButton || !isEnabled())
+    if (button != Qt::LeftButton || !q->isEnabled())
         return;
-    m_buttonDown = true;
-    m_picture1->setFace(ButtonPicture(position.y()));
+    buttonDown = true;
+    picture1->setFace(ButtonPicture(position.y()));
 }
 
-void roTextBox::buttonMouseMove(Qt::MouseButtons buttons, QPoint position)
+void roTextBoxPrivate::buttonMouseMove(Qt::MouseButtons buttons, QPoint position)
 {
     // Without a tip of its own the button shows the control's.
-    m_picture1->setToolTip(m_toolTipButton.isEmpty() ? toolTip() : m_toolTipButton);
-    if (!isEnabled())
+    picture1->setToolTip(toolTipButton.isEmpty() ? q->toolTip() : toolTipButton);
+    if (!q->isEnabled())
         return;
-    if (buttons == Qt::NoButton && !m_buttonDown) {
+    if (buttons == Qt::NoButton && !buttonDown) {
         // The selection the field has while the pointer comes to the button, which it
         // gets back once the button has been clicked.
-        m_savedSelStart = SelStart();
-        m_savedSelLength = SelLength();
-    } else if ((buttons & Qt::LeftButton) && m_buttonDown) {
+        savedSelStart = q->SelStart();
+        savedSelLength = q->SelLength();
+    } else if ((buttons & Qt::LeftButton) && buttonDown) {
         // Held down, the button looks pressed only while the pointer is over it.
-        m_picture1->setFace(m_picture1->rect().contains(position) ? ButtonPicture(position.y())
+        picture1->setFace(picture1->rect().contains(position) ? ButtonPicture(position.y())
                                                                   : ButtonPicture());
     }
 }
 
 // The button acts when it is released over it; released elsewhere it only comes up.
-void roTextBox::buttonMouseUp(Qt::MouseButton button, QPoint position)
+void roTextBoxPrivate::buttonMouseUp(Qt::MouseButton button, QPoint position)
 {
-    if (button != Qt::LeftButton || !isEnabled())
+    if (button != Qt::LeftButton || !q->isEnabled())
         return;
-    m_picture1->setFace(ButtonPicture());
+    picture1->setFace(ButtonPicture());
     returnFocus();
-    m_txBase->setSelection(m_savedSelStart, m_savedSelLength);
-    m_buttonDown = false;
-    if (!m_picture1->rect().contains(position))
+    txBase->setSelection(savedSelStart, savedSelLength);
+    buttonDown = false;
+    if (!picture1->rect().contains(position))
         return;
-    if (m_format == rsCounter)
-        spin(position.y() < SpinSplit(m_picture1->height()));
+    if (format == rsCounter)
+        spin(position.y() < SpinSplit(picture1->height()));
     else
         openPopUpOrTellHost();
 }
 
 // One step of the counter; at its limit nothing happens, not even KeyUp.
-void roTextBox::spin(bool up)
+void roTextBoxPrivate::spin(bool up)
 {
-    if (Locked())
+    if (q->Locked())
         return;
-    const std::optional<QString> spun = SpunCounterText(Text(), up, m_min, m_max);
+    const std::optional<QString> spun = SpunCounterText(q->Text(), up, min, max);
     if (!spun)
         return;
     setInnerText(*spun);
     short keyCode = 0;
     short shift = 0;
-    emit KeyUp(keyCode, shift);
+    emit q->KeyUp(keyCode, shift);
     returnFocus();
-    m_txBase->setCaret(SelStart());
+    txBase->setCaret(q->SelStart());
 }
 
 // ---- pop-ups ----
 
-bool roTextBox::openPopUpOrTellHost()
+bool roTextBoxPrivate::openPopUpOrTellHost()
 {
-    const PopUpKind kind = PopUpOfFormat(m_format);
+    const PopUpKind kind = PopUpOfFormat(format);
     if (kind == PopUpKind::None)
         return false;
     if (!isPopUpOn(kind)) {
-        emit ButtonClick();
+        emit q->ButtonClick();
         return false;
     }
     OpenPopUp();
     return true;
 }
 
-bool roTextBox::isPopUpOn(PopUpKind kind) const
+bool roTextBoxPrivate::isPopUpOn(PopUpKind kind) const
 {
     switch (kind) {
-    case PopUpKind::Phrases: return m_popUpFloskel && !m_floskelFile.isEmpty();
-    case PopUpKind::Calculator: return m_popUpCalculator;
-    case PopUpKind::Calendar: return m_popUpCalender;
+    case PopUpKind::Phrases: return popUpFloskel && !floskelFile.isEmpty();
+    case PopUpKind::Calculator: return popUpCalculator;
+    case PopUpKind::Calendar: return popUpCalender;
     case PopUpKind::None: break;
     }
     return false;
@@ -141,26 +141,26 @@ bool roTextBox::isPopUpOn(PopUpKind kind) const
 
 // Opens the format's pop-up beside the field and puts what it gives into the field. A
 // cancelled pop-up, or one that gives what the field holds, changes nothing.
-void roTextBox::OpenPopUp()
+void roTextBoxPrivate::OpenPopUp()
 {
-    if (Locked())
+    if (q->Locked())
         return;
-    switch (PopUpOfFormat(m_format)) {
+    switch (PopUpOfFormat(format)) {
     case PopUpKind::Phrases:
-        if (m_floskelFile.isEmpty())
+        if (floskelFile.isEmpty())
             return;
-        if (const QString phrase = ShowFloskeln(m_floskelFile, Text()); !phrase.isEmpty())
+        if (const QString phrase = q->ShowFloskeln(floskelFile, q->Text()); !phrase.isEmpty())
             takePhrase(phrase);
         break;
     case PopUpKind::Calculator:
-        if (const QString result = ShowTaschenrechner(Text()); !result.isEmpty())
-            takeText(FormatBetrag(result, m_nachkomma));
+        if (const QString result = q->ShowTaschenrechner(q->Text()); !result.isEmpty())
+            takeText(FormatBetrag(result, nachkomma));
         break;
     case PopUpKind::Calendar:
         // A short date opens on its day in the current year, as it is checked.
-        if (QString date = ShowKalender(DateToCheck(m_format, Text())); !date.isEmpty()) {
-            if (m_maxLength > 0)
-                date.truncate(m_maxLength);
+        if (QString date = q->ShowKalender(DateToCheck(format, q->Text())); !date.isEmpty()) {
+            if (maxLength > 0)
+                date.truncate(maxLength);
             takeText(date);
         }
         break;
@@ -169,65 +169,65 @@ void roTextBox::OpenPopUp()
     }
 }
 
-void roTextBox::takePhrase(QString phrase)
+void roTextBoxPrivate::takePhrase(QString phrase)
 {
-    if (Locked())
+    if (q->Locked())
         return;
-    if (m_alwaysUpper)
+    if (alwaysUpper)
         phrase = Capitals(phrase);
     const PhraseInField inField =
-        TextWithPhrase(Text(), SelStart(), SelLength(), phrase, m_floskelReplace, m_maxLength);
+        TextWithPhrase(q->Text(), q->SelStart(), q->SelLength(), phrase, floskelReplace, maxLength);
     takeText(inField.text, inField.caret);
 }
 
-void roTextBox::takeText(const QString &text, int caret)
+void roTextBoxPrivate::takeText(const QString &text, int caret)
 {
     const QString shown = shownText(text);
-    if (shown == Text())
+    if (shown == q->Text())
         return;
     setInnerText(shown);
     if (caret >= 0)
-        m_txBase->setCaret(caret);
+        txBase->setCaret(caret);
     // Hosts that follow the text by the mouse hear of the change.
     short button = 0;
     short shift = 0;
     float x = 0;
     float y = 0;
-    emit MouseUp(button, shift, x, y);
+    emit q->MouseUp(button, shift, x, y);
 }
 
-PlacePopUpFunction roTextBox::besideField() const
+PlacePopUpFunction roTextBoxPrivate::besideField() const
 {
-    return [field = m_txBase](QWidget *popup) { PlacePopUp(popup, field); };
+    return [field = txBase](QWidget *popup) { PlacePopUp(popup, field); };
 }
 
 // The focus comes back to the field without selecting its text as a whole: it does not
 // arrive by keyboard.
-void roTextBox::returnFocus()
+void roTextBoxPrivate::returnFocus()
 {
-    m_mouseFocus = true;
-    m_txBase->editor()->setFocus(Qt::OtherFocusReason);
-    m_mouseFocus = false;
+    mouseFocus = true;
+    txBase->editor()->setFocus(Qt::OtherFocusReason);
+    mouseFocus = false;
 }
 
 QString roTextBox::ShowKalender(const QString &Datum)
 {
-    const QString date = Kestin::ShowKalender(m_txBase, Datum);
-    returnFocus();
+    const QString date = Kestin::ShowKalender(d->txBase, Datum);
+    d->returnFocus();
     return date;
 }
 
 QString roTextBox::ShowTaschenrechner(const QString &Wert)
 {
-    const QString result = Kestin::ShowTaschenrechner(m_txBase, Wert, m_waehrung, m_nachkomma, m_euroFaktor);
-    returnFocus();
+    const QString result = Kestin::ShowTaschenrechner(d->txBase, Wert, d->waehrung, d->nachkomma, d->euroFaktor);
+    d->returnFocus();
     return result;
 }
 
 QString roTextBox::ShowFloskeln(const QString &Datei, const QString &Dummy)
 {
-    const QString phrase = Kestin::ShowFloskeln(this, Datei, Dummy, besideField());
-    returnFocus();
+    const QString phrase = Kestin::ShowFloskeln(this, Datei, Dummy, d->besideField());
+    d->returnFocus();
     return phrase;
 }
 
@@ -235,23 +235,23 @@ void roTextBox::AddBetrag(bool Subtract)
 {
     if (Locked())
         return;
-    const BetragKind kind = m_format == rsCurrency ? BetragKind::Amount(m_nachkomma) : BetragKind::WholeNumber();
-    if (const std::optional<QString> sum = AddBetragWithBox(this, Text(), kind, m_maxLength, Subtract, besideField()))
-        setInnerText(shownText(*sum));
-    returnFocus();
+    const BetragKind kind = d->format == rsCurrency ? BetragKind::Amount(d->nachkomma) : BetragKind::WholeNumber();
+    if (const std::optional<QString> sum = AddBetragWithBox(this, Text(), kind, d->maxLength, Subtract, d->besideField()))
+        d->setInnerText(d->shownText(*sum));
+    d->returnFocus();
 }
 
 // A double-click offers the phrase menu, or acts as F10 where the format has another
 // pop-up; the host hears of it only where no pop-up answers.
-void roTextBox::doubleClicked(QPoint globalPosition)
+void roTextBoxPrivate::doubleClicked(QPoint globalPosition)
 {
-    const PopUpKind kind = PopUpOfFormat(m_format);
+    const PopUpKind kind = PopUpOfFormat(format);
     if (kind == PopUpKind::Phrases && isPopUpOn(kind)) {
-        if (Locked())
+        if (q->Locked())
             return;
-        if (LoadPhraseMenu(*m_menuFloskel, m_floskelFile, this)) {
-            m_txBase->setCaret(SelStart() + SelLength());
-            m_menuFloskel->popup(globalPosition);
+        if (LoadPhraseMenu(*menuFloskel, floskelFile, q)) {
+            txBase->setCaret(q->SelStart() + q->SelLength());
+            menuFloskel->popup(globalPosition);
             return;
         }
     } else if (kind != PopUpKind::None && isPopUpOn(kind)) {
@@ -260,28 +260,28 @@ void roTextBox::doubleClicked(QPoint globalPosition)
         HandleKeyDown(keyCode, shift);
         return;
     }
-    emit DblClick();
+    emit q->DblClick();
 }
 
 // ---- keys ----
 
-void roTextBox::HandleKeyDown(short &keyCode, short &shift)
+void roTextBoxPrivate::HandleKeyDown(short &keyCode, short &shift)
 {
     switch (keyCode) {
     case VirtualKey::Left:
     case VirtualKey::Right:
         if (shift == 0 && isMasked()) {
-            const int caret = SelStart();
-            m_txBase->setCaret(keyCode == VirtualKey::Left ? m_mask.PrevMaskPos(caret)
-                                                           : m_mask.NextMaskPos(caret, Text().size()));
+            const int caret = q->SelStart();
+            txBase->setCaret(keyCode == VirtualKey::Left ? mask.PrevMaskPos(caret)
+                                                           : mask.NextMaskPos(caret, q->Text().size()));
             keyCode = 0;
         }
         break;
     case VirtualKey::Delete:
         if (isMasked()) {
             keyCode = 0;
-            if (SelLength() == 0)
-                m_txBase->setCaret(SelStart() + 1);
+            if (q->SelLength() == 0)
+                txBase->setCaret(q->SelStart() + 1);
             short backspace = KeyAscii::Backspace;
             HandleKeyPress(backspace);
         }
@@ -291,13 +291,13 @@ void roTextBox::HandleKeyDown(short &keyCode, short &shift)
         if (shift == ShiftMask::Ctrl) {
             const bool subtract = keyCode == VirtualKey::Subtract;
             keyCode = 0;
-            AddBetrag(subtract);
+            q->AddBetrag(subtract);
         }
         break;
     case VirtualKey::F1:
         // Help is the host's: it hears of F1 with the key already consumed.
         keyCode = 0;
-        emit KeyDown(keyCode, shift);
+        emit q->KeyDown(keyCode, shift);
         break;
     case VirtualKey::F10:
         if (shift == 0 && openPopUpOrTellHost())
@@ -307,7 +307,7 @@ void roTextBox::HandleKeyDown(short &keyCode, short &shift)
         break;
     }
     if (keyCode != 0)
-        emit KeyDown(keyCode, shift);
+        emit q->KeyDown(keyCode, shift);
 }
 
 } // namespace Kestin

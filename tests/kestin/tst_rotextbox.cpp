@@ -27,6 +27,7 @@ class TestRoTextBox : public QObject
 
 private slots:
     void defaults();
+    void sizeIsTheWidgetsAndPointers();
     void unchangedValueIsNoChange_data();
     void unchangedValueIsNoChange();
     void typedCharacters_data();
@@ -55,6 +56,14 @@ private slots:
     void sunkenFrame();
     void aboutBox();
 };
+
+// Programs built against one 2.x release run with every later 2.x library: the class
+// they allocate keeps its size, so everything the control keeps lies behind one pointer
+// (beside the host interface's table pointer).
+void TestRoTextBox::sizeIsTheWidgetsAndPointers()
+{
+    QCOMPARE_LE(sizeof(Kestin::roTextBox), sizeof(QWidget) + 3 * sizeof(void *));
+}
 
 void TestRoTextBox::defaults()
 {

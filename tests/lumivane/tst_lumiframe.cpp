@@ -83,6 +83,7 @@ class TestLumiframe : public QObject
 
 private slots:
     void newlyPlacedLabel();
+    void sizeIsTheWidgetsAndPointers();
     void writesMarkAndRedrawInOrder_data();
     void writesMarkAndRedrawInOrder();
     void outOfRangeValuesAreKept();
@@ -107,6 +108,14 @@ private slots:
     void clickAfterDoubleClickEndedElsewhere();
     void clickWithoutLinkOpensNothing();
 };
+
+// Programs built against one 2.x release run with every later 2.x library: the class
+// they allocate keeps its size, so everything the control keeps lies behind one pointer
+// (beside the host interface's table pointer).
+void TestLumiframe::sizeIsTheWidgetsAndPointers()
+{
+    QCOMPARE_LE(sizeof(Lumivane::Lumiframe), sizeof(QWidget) + 3 * sizeof(void *));
+}
 
 void TestLumiframe::newlyPlacedLabel()
 {
