@@ -2,20 +2,19 @@
 // icon, what the control is for, a legal notice, Ok and Help.
 #pragma once
 
-#include "lumivane/lumivane_export.h"
-
 #include <QDialog>
 
 namespace Lumivane {
 
-class LUMIVANE_EXPORT AboutDialog : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
-    // The help file beside the library and the page the Help button shows.
+    // The library's help file (beside it in a build tree, in its data folder when
+    // installed) and the page the Help button shows.
     static QString helpFile();
     static QString helpTopic() { return QStringLiteral("Lumiframe.html"); }
 };

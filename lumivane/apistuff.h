@@ -2,8 +2,6 @@
 // the help viewer.
 #pragma once
 
-#include "lumivane/lumivane_export.h"
-
 #include <QString>
 
 namespace Lumivane {
@@ -14,6 +12,6 @@ QString LibraryFolder();
 // Shows the topic (a page name such as "Lumiframe.html") of a Qt help file in a help
 // window of its own, with no owner. A missing or unreadable file, or a missing topic,
 // shows nothing and is not reported.
-LUMIVANE_EXPORT void ShowHelpTopic(const QString &helpFile, const QString &topic);
+void ShowHelpTopic(const QString &helpFile, const QString &topic);
 
 } // namespace Lumivane

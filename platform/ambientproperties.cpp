@@ -1,5 +1,5 @@
 // The ambient properties that a container offers its controls.
-#include "platform/hostedcontrol.h"
+#include "platform/ambientproperties.h"
 
 #include <QApplication>
 #include <QVariant>

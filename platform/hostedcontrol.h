@@ -1,5 +1,5 @@
-// What a host asks of the controls it places, and the ambient properties it offers
-// them.
+// What a host asks of the controls it places. Installed with the control libraries'
+// headers, once for both: it declares nothing that needs linking.
 //
 // A control is a QWidget that also implements HostedControl (declare it with
 // Q_INTERFACES(HostedControl), so that qobject_cast finds it across libraries). The
@@ -16,8 +16,6 @@
 #include <QtPlugin>
 
 class PropertyBag;
-class QFont;
-class QWidget;
 
 class HostedControl
 {
@@ -34,13 +32,3 @@ public:
 
 #define HostedControl_iid "org.quorvin.HostedControl/1.0"
 Q_DECLARE_INTERFACE(HostedControl, HostedControl_iid)
-
-// The container's ambient font: the font of the control's parent widget, or the
-// application's font for a control without one.
-QFont ambientFont(const QWidget *control);
-
-// Whether the control runs in a program (true) or sits on a form being designed
-// (false). A design environment marks the control or one of its containers with
-// setAmbientUserMode(widget, false); unmarked controls are in user mode.
-bool ambientUserMode(const QWidget *control);
-void setAmbientUserMode(QWidget *controlOrContainer, bool userMode);

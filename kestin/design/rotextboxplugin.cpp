@@ -3,6 +3,7 @@
 
 #include "kestin/control/rotextbox.h"
 #include "kestin/design/designerextensions.h"
+#include "platform/ambientproperties.h"
 #include "platform/hostedcontrol.h"
 
 #include <QIcon>

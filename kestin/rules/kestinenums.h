@@ -2,11 +2,13 @@
 // alignments of its text, with the names hosts and property editors show.
 #pragma once
 
+#include "kestin/kestin_export.h"
+
 #include <QObject>
 
 namespace Kestin {
 
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(KESTIN_EXPORT)
 
 // With a fixed underlying type, so that a number a host sets is a value of the type
 // even when it names no format; the setters refuse such numbers.

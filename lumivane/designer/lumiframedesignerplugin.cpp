@@ -3,6 +3,7 @@
 
 #include "lumivane/designer/lumiframetaskmenu.h"
 #include "lumivane/lumiframe.h"
+#include "platform/ambientproperties.h"
 
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionManager>

@@ -2,6 +2,7 @@
 // form being designed, "About..." in the label's context menu, and a form saved with
 // the label built by uic.
 #include "lumivane/lumiframe.h"
+#include "platform/ambientproperties.h"
 #include "platform/hostedcontrol.h"
 #include "tests/support/designedform.h"
 #include "tests/support/modaldialogs.h"
