@@ -1,17 +1,22 @@
 # Where `cmake --install` puts the deliverables, below the install prefix.
 #
 #   bin/partora                       link to the program in its own folder
-#   <libdir>/partora/                 the program, its help files, and links to the
-#                                     gradient label library and its help, which the
-#                                     program looks for beside itself
-#   <libdir>/libkestin.so.2, liblumivane.so.2, Lumivax.qch (the label's help, beside it)
+#   <libdir>/partora/                 the program and a link to the gradient label
+#                                     library, which the program looks for beside itself
+#   share/partora/                    the program's help files
+#   <libdir>/libkestin.so.2, liblumivane.so.2   the control libraries
+#   share/lumivane/Lumivax.qch        the gradient label's help
 #   <libdir>/cmake/Kestin, cmake/Lumivane   CMake package files
+#   <libdir>/pkgconfig/kestin.pc, lumivane.pc   pkg-config files
 #   include/Kestin, include/Lumivane  public headers
+#   include/QuorvinHosting            the hosting interface that both include
 #   <Qt plugin folder>/designer       the two Qt Designer plugins
 #   share/applications, share/metainfo, share/icons/hicolor   desktop integration
 include(GNUInstallDirs)
 
 set(PARTORA_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/partora)
+set(PARTORA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/partora)
+set(LUMIVANE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/lumivane)
 # Partora's name towards the desktop: of its desktop entry, metainfo and icon.
 set(PARTORA_APP_ID de.quorvin.partora)
 

@@ -6,6 +6,8 @@
 #include "platform/olecolor.h"
 #include "platform/twips.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,9 +80,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     addPicture(this, "Image1", QStringLiteral(":/lumivane/icon.png"), QRect(480, 1410, 315, 315));
     addText(this, "Label1_3", QStringLiteral("A custom ActiveX Control for Gradient and Rotated Text at any angle."),
             QRect(915, 1395, 3105, 480));
-    addText(this, "Label1_0", QStringLiteral("© Marrowby Orvenna. All rights reserved."),
+    addText(this, "Label1_0", QStringLiteral("© Marrowby Orvenna."),
             QRect(195, 1890, 4455, 255));
-    addText(this, "Label1_2", QStringLiteral("Free to use in your own programs."), QRect(150, 2160, 4455, 255));
+    addText(this, "Label1_2", QStringLiteral("Released under the MIT licence."), QRect(150, 2160, 4455, 255));
     addText(this, "Label2",
             QStringLiteral("If you have any question or suggestion, please mail us: Just click on the Label."),
             QRect(375, 2400, 4110, 480));
@@ -94,7 +96,13 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 QString AboutDialog::helpFile()
 {
-    return LibraryFolder() + QStringLiteral("/Lumivax.qch");
+    // Beside the library in a build tree; installed, in the library's data folder
+    // (share/lumivane of its prefix), seen from the library's folder.
+    const QString name = QStringLiteral("/Lumivax.qch");
+    const QString beside = LibraryFolder() + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(LibraryFolder() + QStringLiteral("/" LUMIVANE_DATA_FROM_LIBRARY) + name);
 }
 
 } // namespace Lumivane

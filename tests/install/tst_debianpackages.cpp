@@ -1,11 +1,13 @@
-// The Debian packages as CPack builds them from this build tree: five packages with
+// The Debian packages as CPack builds them from this build tree: six packages with
 // the product's version, the dependencies a fresh machine needs, each file in the
-// package it belongs to and in no other, and the libraries' shlibs entries.
+// package it belongs to and in no other, the libraries' shlibs entries, ldconfig
+// trigger and Multi-Arch field, and what lintian says of them.
 #include <QDir>
 #include <QProcess>
 #include <optional>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,12 +51,16 @@ class TestDebianPackages : public QObject
 
 private slots:
     void initTestCase();
-    void fivePackagesOfTheProductVersion();
+    void sixPackagesOfTheProductVersion();
     void package_data();
     void package();
     void noFileInTwoPackages();
     void librariesDeclareTheirShlibs_data();
     void librariesDeclareTheirShlibs();
+    void controlFields_data();
+    void controlFields();
+    void librariesRunLdconfigByTrigger();
+    void lintianFindsNoErrorAndOnlyKnownWarnings();
 
 private:
     QString debFile(const QString &package) const;
@@ -92,11 +98,11 @@ QStringList TestDebianPackages::files(const QString &package) const
     return paths;
 }
 
-void TestDebianPackages::fivePackagesOfTheProductVersion()
+void TestDebianPackages::sixPackagesOfTheProductVersion()
 {
     QCOMPARE(m_packages, (QStringList{QStringLiteral("libkestin-dev"), QStringLiteral("libkestin2"),
                                       QStringLiteral("liblumivane-dev"), QStringLiteral("liblumivane2"),
-                                      QStringLiteral("partora")}));
+                                      QStringLiteral("libquorvin-hosting-dev"), QStringLiteral("partora")}));
     for (const QString &package : std::as_const(m_packages)) {
         QCOMPARE(dpkgDeb({QStringLiteral("--field"), debFile(package), QStringLiteral("Version")}).trimmed(), Version.toUtf8());
     }
@@ -108,6 +114,7 @@ void TestDebianPackages::package_data()
     const QString designer = QStringLiteral(DESIGNER_PLUGIN_INSTALL_DIR "/");
     const QString program = QStringLiteral(PARTORA_INSTALL_DIR "/");
     const QString appId = QStringLiteral(PARTORA_APP_ID);
+    const QString data = QStringLiteral("share/");
     const QString own = QStringLiteral(" (= ") + Version + u')';
     QTest::addColumn<QString>("package");
     QTest::addColumn<QStringList>("dependencies");
@@ -118,32 +125,43 @@ void TestDebianPackages::package_data()
         << QStringList{QStringLiteral("liblumivane2") + own, QStringLiteral("libqt6widgets6"), QStringLiteral("libqt6help6"),
                        QStringLiteral("libqt6printsupport6"), QStringLiteral("libqt6sql6-sqlite"), QStringLiteral("fonts-liberation2")}
         << QStringList{QStringLiteral("bin/partora"), program + QStringLiteral("partora"),
-                       program + QStringLiteral("HelpFileGer.qch"), program + QStringLiteral("HelpFileEng.qch"),
-                       program + QStringLiteral("liblumivane.so.2"), program + QStringLiteral("Lumivax.qch"),
-                       QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop"),
-                       QStringLiteral("share/metainfo/") + appId + QStringLiteral(".metainfo.xml"),
-                       QStringLiteral("share/icons/hicolor/16x16/apps/") + appId + QStringLiteral(".png"),
-                       QStringLiteral("share/icons/hicolor/256x256/apps/") + appId + QStringLiteral(".png"),
-                       QStringLiteral("share/icons/hicolor/scalable/apps/") + appId + QStringLiteral(".svg")};
+                       program + QStringLiteral("liblumivane.so.2"),
+                       data + QStringLiteral("partora/HelpFileGer.qch"), data + QStringLiteral("partora/HelpFileEng.qch"),
+                       data + QStringLiteral("man/man1/partora.1.gz"),
+                       data + QStringLiteral("applications/") + appId + QStringLiteral(".desktop"),
+                       data + QStringLiteral("metainfo/") + appId + QStringLiteral(".metainfo.xml"),
+                       data + QStringLiteral("icons/hicolor/16x16/apps/") + appId + QStringLiteral(".png"),
+                       data + QStringLiteral("icons/hicolor/256x256/apps/") + appId + QStringLiteral(".png"),
+                       data + QStringLiteral("icons/hicolor/scalable/apps/") + appId + QStringLiteral(".svg")};
     QTest::newRow("libkestin2")
         << QStringLiteral("libkestin2") << QStringList{QStringLiteral("libqt6widgets6")}
         << QStringList{lib + QStringLiteral("libkestin.so.2"), lib + QStringLiteral("libkestin.so.") + QStringLiteral(PROJECT_VERSION)};
     QTest::newRow("libkestin-dev")
-        << QStringLiteral("libkestin-dev") << QStringList{QStringLiteral("libkestin2") + own, QStringLiteral("qt6-base-dev")}
+        << QStringLiteral("libkestin-dev")
+        << QStringList{QStringLiteral("libkestin2") + own, QStringLiteral("libquorvin-hosting-dev") + own,
+                       QStringLiteral("qt6-base-dev")}
         << QStringList{lib + QStringLiteral("libkestin.so"), QStringLiteral("include/Kestin/kestin/control/rotextbox.h"),
-                       QStringLiteral("include/Kestin/platform/hostedcontrol.h"),
+                       QStringLiteral("include/Kestin/kestin/rules/kestinenums.h"),
+                       QStringLiteral("include/Kestin/kestin/kestin_export.h"),
                        lib + QStringLiteral("cmake/Kestin/KestinConfig.cmake"),
                        lib + QStringLiteral("cmake/Kestin/KestinConfigVersion.cmake"),
+                       lib + QStringLiteral("pkgconfig/kestin.pc"),
                        designer + QStringLiteral("libkestin_designer.so")};
     QTest::newRow("liblumivane2")
         << QStringLiteral("liblumivane2") << QStringList{QStringLiteral("libqt6help6"), QStringLiteral("libqt6sql6-sqlite")}
-        << QStringList{lib + QStringLiteral("liblumivane.so.2"), lib + QStringLiteral("Lumivax.qch")};
+        << QStringList{lib + QStringLiteral("liblumivane.so.2"), data + QStringLiteral("lumivane/Lumivax.qch")};
     QTest::newRow("liblumivane-dev")
         << QStringLiteral("liblumivane-dev")
-        << QStringList{QStringLiteral("liblumivane2") + own, QStringLiteral("libqt6designer6"), QStringLiteral("qt6-base-dev")}
+        << QStringList{QStringLiteral("liblumivane2") + own, QStringLiteral("libquorvin-hosting-dev") + own,
+                       QStringLiteral("libqt6designer6"), QStringLiteral("qt6-base-dev")}
         << QStringList{lib + QStringLiteral("liblumivane.so"), QStringLiteral("include/Lumivane/lumivane/lumiframe.h"),
+                       QStringLiteral("include/Lumivane/lumivane/lumivane_export.h"),
                        lib + QStringLiteral("cmake/Lumivane/LumivaneConfig.cmake"),
+                       lib + QStringLiteral("pkgconfig/lumivane.pc"),
                        designer + QStringLiteral("liblumivane_designer.so")};
+    QTest::newRow("libquorvin-hosting-dev")
+        << QStringLiteral("libquorvin-hosting-dev") << QStringList{QStringLiteral("qt6-base-dev")}
+        << QStringList{QStringLiteral("include/QuorvinHosting/platform/hostedcontrol.h")};
 }
 
 void TestDebianPackages::package()
@@ -162,7 +180,9 @@ void TestDebianPackages::package()
         QVERIFY2(named, qPrintable(dependency + QStringLiteral(" is not in: ") + depends.join(QStringLiteral(", "))));
     }
     const QStringList packagedFiles = files(package);
-    for (const QString &path : std::as_const(contents))
+    const QString documentation = QStringLiteral("share/doc/") + package + u'/';
+    for (const QString &path : contents + QStringList{documentation + QStringLiteral("copyright"),
+                                                      documentation + QStringLiteral("changelog.Debian.gz")})
         QVERIFY2(packagedFiles.contains(packaged(path)), qPrintable(path));
 }
 
@@ -191,6 +211,77 @@ void TestDebianPackages::librariesDeclareTheirShlibs()
     QFETCH(QString, package);
     QFETCH(QByteArray, shlibs);
     QCOMPARE(dpkgDeb({QStringLiteral("--info"), debFile(package), QStringLiteral("shlibs")}).trimmed(), shlibs);
+}
+
+// Fields that a library must carry to be installed beside the same library of another
+// architecture, and what each package recommends.
+void TestDebianPackages::controlFields_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("libkestin2 multi-arch") << QStringLiteral("libkestin2") << QStringLiteral("Multi-Arch") << QStringLiteral("same");
+    QTest::newRow("liblumivane2 multi-arch") << QStringLiteral("liblumivane2") << QStringLiteral("Multi-Arch") << QStringLiteral("same");
+    QTest::newRow("hosting header for every architecture")
+        << QStringLiteral("libquorvin-hosting-dev") << QStringLiteral("Multi-Arch") << QStringLiteral("foreign");
+    QTest::newRow("hosting header architecture")
+        << QStringLiteral("libquorvin-hosting-dev") << QStringLiteral("Architecture") << QStringLiteral("all");
+    QTest::newRow("partora recommends Qt's translations")
+        << QStringLiteral("partora") << QStringLiteral("Recommends") << QStringLiteral("qt6-translations-l10n");
+    QTest::newRow("liblumivane2 recommends the label's font")
+        << QStringLiteral("liblumivane2") << QStringLiteral("Recommends") << QStringLiteral("fonts-liberation2");
+}
+
+void TestDebianPackages::controlFields()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QCOMPARE(QString::fromUtf8(dpkgDeb({QStringLiteral("--field"), debFile(package), field})).trimmed(), value);
+}
+
+// The libraries ask dpkg to run ldconfig once after an installation instead of calling
+// it from maintainer scripts; nothing else has maintainer scripts.
+void TestDebianPackages::librariesRunLdconfigByTrigger()
+{
+    for (const QString &package : std::as_const(m_packages)) {
+        const QByteArray control = dpkgDeb({QStringLiteral("--info"), debFile(package)});
+        QVERIFY2(!control.contains("postinst") && !control.contains("postrm"), qPrintable(package));
+        const bool library = package == QStringLiteral("libkestin2") || package == QStringLiteral("liblumivane2");
+        QCOMPARE(control.contains(" triggers "), library);
+        if (library)
+            QCOMPARE(dpkgDeb({QStringLiteral("--info"), debFile(package), QStringLiteral("triggers")}).trimmed(),
+                     QByteArray("activate-noawait ldconfig"));
+    }
+}
+
+// lintian finds no error, and only the warnings that a package built here rather than
+// by Debian cannot avoid (README, "Installing").
+void TestDebianPackages::lintianFindsNoErrorAndOnlyKnownWarnings()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed (Debian package lintian)");
+    // "initial-upload-closes-no-bugs": the first Debian changelog entry of a package
+    // that Debian never uploaded closes no request-for-packaging bug.
+    const QSet<QString> knownWarnings{QStringLiteral("initial-upload-closes-no-bugs")};
+    QStringList debs;
+    for (const QString &package : std::as_const(m_packages))
+        debs.append(debFile(package));
+    // Every tag is listed, and lintian's exit code says nothing: the tags decide.
+    const std::optional<QByteArray> report = run(
+        QStringLiteral("lintian"),
+        QStringList{QStringLiteral("--tag-display-limit"), QStringLiteral("0"), QStringLiteral("--fail-on"), QStringLiteral("none")}
+            + debs);
+    QVERIFY(report);
+    QStringList unexpected;
+    for (const QByteArray &line : report->split('\n')) {
+        // "W: partora: initial-upload-closes-no-bugs [usr/share/doc/partora/changelog.Debian.gz:1]"
+        const QString text = QString::fromUtf8(line);
+        const QString tag = text.section(u' ', 2, 2);
+        if (text.startsWith(QStringLiteral("E: ")) || (text.startsWith(QStringLiteral("W: ")) && !knownWarnings.contains(tag)))
+            unexpected.append(text);
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
 }
 
 QTEST_MAIN(TestDebianPackages)

@@ -1,7 +1,8 @@
 // What `cmake --install` put into a fresh prefix, used the way the desktop, Qt Designer
 // and Partora use it: the Designer plugins load from the plugin folder, the program
-// finds its help and the gradient label beside itself, and the desktop entry, metainfo
-// and icons pass the desktop's own checks.
+// finds the gradient label beside itself and its help in its data folder, and the
+// desktop entry, metainfo and icons pass the desktop's own checks.
+#include "partora/services/helpfiles.h"
 #include "platform/controlhost.h"
 #include "platform/userstore.h"
 
@@ -44,8 +45,9 @@ private slots:
     void designerPluginLoads();
     void designerPluginFolderIsQtsBelowItsPrefix();
     void programStartsFromItsFolder();
-    void helpFileBesideTheProgram_data();
-    void helpFileBesideTheProgram();
+    void helpFileInItsDataFolder_data();
+    void helpFileInItsDataFolder();
+    void programFindsItsHelp();
     void programFindsTheGradientLabel();
     void desktopMetadataValidates_data();
     void desktopMetadataValidates();
@@ -95,19 +97,26 @@ void TestInstalledFiles::programStartsFromItsFolder()
     QCOMPARE(command.canonicalFilePath(), QFileInfo(programFolder() + QStringLiteral("/partora")).canonicalFilePath());
 }
 
-void TestInstalledFiles::helpFileBesideTheProgram_data()
+// Help files are data: below share/, apart from the program and the libraries, so that
+// the library packages of two major versions never hold the same path.
+void TestInstalledFiles::helpFileInItsDataFolder_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("German help") << QStringLiteral("HelpFileGer.qch");
-    QTest::newRow("English help") << QStringLiteral("HelpFileEng.qch");
-    QTest::newRow("gradient label's help") << QStringLiteral("Lumivax.qch");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("German help") << QStringLiteral(DATA_INSTALL_DIR "/partora/HelpFileGer.qch");
+    QTest::newRow("English help") << QStringLiteral(DATA_INSTALL_DIR "/partora/HelpFileEng.qch");
+    QTest::newRow("gradient label's help") << QStringLiteral(DATA_INSTALL_DIR "/lumivane/Lumivax.qch");
 }
 
-void TestInstalledFiles::helpFileBesideTheProgram()
+void TestInstalledFiles::helpFileInItsDataFolder()
 {
-    QFETCH(QString, name);
-    const QString path = QDir(programFolder()).filePath(name);
-    QVERIFY2(!QHelpEngineCore::namespaceName(path).isEmpty(), qPrintable(path));
+    QFETCH(QString, path);
+    QVERIFY2(!QHelpEngineCore::namespaceName(installed(path)).isEmpty(), qPrintable(path));
+}
+
+void TestInstalledFiles::programFindsItsHelp()
+{
+    QCOMPARE(QFileInfo(HelpFolderOf(programFolder())).canonicalFilePath(),
+             QFileInfo(installed(QStringLiteral(DATA_INSTALL_DIR "/partora"))).canonicalFilePath());
 }
 
 void TestInstalledFiles::programFindsTheGradientLabel()

@@ -8,6 +8,9 @@
 #include "partora/services/language.h"
 #include "partora/services/languagetable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestServices : public QObject
@@ -24,6 +27,7 @@ private slots:
     void stringTableHasBothLanguages();
     void languageFromSetting();
     void helpFilePath();
+    void helpFolder();
 };
 
 void TestServices::webPageAddress_data()
@@ -104,6 +108,22 @@ void TestServices::helpFilePath()
 {
     QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), Language::German), QStringLiteral("/opt/partora/HelpFileGer.qch"));
     QCOMPARE(HelpFilePathIn(QStringLiteral("/opt/partora"), Language::English), QStringLiteral("/opt/partora/HelpFileEng.qch"));
+}
+
+// An installed program finds its help in share/partora of its prefix; one run from a
+// build tree finds it beside itself.
+void TestServices::helpFolder()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString program = prefix.path() + QStringLiteral("/" PARTORA_INSTALL_DIR);
+    QVERIFY(QDir().mkpath(program));
+    QCOMPARE(HelpFolderOf(program), prefix.path() + QStringLiteral("/" PARTORA_DATA_DIR));
+
+    QFile beside(HelpFilePathIn(program, Language::English));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    QCOMPARE(HelpFolderOf(program), program);
 }
 
 QTEST_APPLESS_MAIN(TestServices)
