@@ -60,7 +60,7 @@ private slots:
     void controlFields_data();
     void controlFields();
     void librariesRunLdconfigByTrigger();
-    void lintianFindsNoErrorAndOnlyKnownWarnings();
+    void lintianFindsNoErrorOrWarning();
 
 private:
     QString debFile(const QString &package) const;
@@ -255,15 +255,12 @@ void TestDebianPackages::librariesRunLdconfigByTrigger()
     }
 }
 
-// lintian finds no error, and only the warnings that a package built here rather than
-// by Debian cannot avoid (README, "Installing").
-void TestDebianPackages::lintianFindsNoErrorAndOnlyKnownWarnings()
+// lintian finds neither an error nor a warning; what it notes below warnings (README,
+// "Installing") does not count.
+void TestDebianPackages::lintianFindsNoErrorOrWarning()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
         QSKIP("lintian is not installed (Debian package lintian)");
-    // "initial-upload-closes-no-bugs": the first Debian changelog entry of a package
-    // that Debian never uploaded closes no request-for-packaging bug.
-    const QSet<QString> knownWarnings{QStringLiteral("initial-upload-closes-no-bugs")};
     QStringList debs;
     for (const QString &package : std::as_const(m_packages))
         debs.append(debFile(package));
@@ -273,15 +270,13 @@ void TestDebianPackages::lintianFindsNoErrorAndOnlyKnownWarnings()
         QStringList{QStringLiteral("--tag-display-limit"), QStringLiteral("0"), QStringLiteral("--fail-on"), QStringLiteral("none")}
             + debs);
     QVERIFY(report);
-    QStringList unexpected;
+    QStringList findings;
     for (const QByteArray &line : report->split('\n')) {
-        // "W: partora: initial-upload-closes-no-bugs [usr/share/doc/partora/changelog.Debian.gz:1]"
-        const QString text = QString::fromUtf8(line);
-        const QString tag = text.section(u' ', 2, 2);
-        if (text.startsWith(QStringLiteral("E: ")) || (text.startsWith(QStringLiteral("W: ")) && !knownWarnings.contains(tag)))
-            unexpected.append(text);
+        // "E: libkestin2: arch-dependent-file-not-in-arch-specific-directory [usr/lib/…]"
+        if (line.startsWith("E: ") || line.startsWith("W: "))
+            findings.append(QString::fromUtf8(line));
     }
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
 }
 
 QTEST_MAIN(TestDebianPackages)
