@@ -35,3 +35,14 @@ std::optional<QByteArray> ToCodePage850(const QString &text)
     }
     return bytes;
 }
+
+QString FromCodePage850(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += value < 0x80 ? QChar(value) : QChar(UpperHalf[value - 0x80]);
+    }
+    return text;
+}

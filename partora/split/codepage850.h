@@ -10,3 +10,6 @@
 
 // The text's bytes in code page 850; nothing when one of its characters has no place there.
 std::optional<QByteArray> ToCodePage850(const QString &text);
+
+// The text that bytes in code page 850 stand for; every byte has a character there.
+QString FromCodePage850(const QByteArray &bytes);

@@ -1,0 +1,87 @@
+// The join's texts in both languages.
+#include "partora/split/jointexts.h"
+
+#include "partora/split/splittexts.h"
+
+namespace {
+
+bool german(Language language) { return language == Language::German; }
+
+QString quoted(const QString &name, Language language)
+{
+    return german(language) ? QStringLiteral("„") + ShownPath(name) + QStringLiteral("“")
+                            : u'"' + ShownPath(name) + u'"';
+}
+
+QString reason(const ScriptProblem &problem, Language language)
+{
+    const QString name = quoted(problem.name, language);
+    const bool de = german(language);
+    switch (problem.fault) {
+    case ScriptFault::TooLarge:
+        return de ? QStringLiteral("Die Datei ist viel größer als jedes Skript, das Partora schreibt")
+                  : QStringLiteral("the file is far larger than any script Partora writes");
+    case ScriptFault::NoLineEnd:
+        return de ? QStringLiteral("endet nicht mit CR LF") : QStringLiteral("does not end with CR LF");
+    case ScriptFault::TooLong:
+        return de ? QStringLiteral("ist länger als 8191 Zeichen") : QStringLiteral("is longer than 8191 characters");
+    case ScriptFault::NotUtf8:
+        return de ? QStringLiteral("ist kein gültiges UTF-8") : QStringLiteral("is not valid UTF-8");
+    case ScriptFault::NotHeader:
+        return de ? QStringLiteral("ist nicht der Kopf, den Partora schreibt")
+                  : QStringLiteral("is not the header Partora writes");
+    case ScriptFault::EndsEarly:
+        return de ? QStringLiteral("fehlt: Das Skript endet zu früh") : QStringLiteral("is missing: the script ends too early");
+    case ScriptFault::NotCopyLine:
+        return de ? QStringLiteral("ist keine Kopierzeile, wie Partora sie schreibt")
+                  : QStringLiteral("is not a copy line as Partora writes it");
+    case ScriptFault::OutsideFolder:
+        return de ? QStringLiteral("nennt ") + name + QStringLiteral(", eine Datei außerhalb des Ordners des Skripts")
+                  : QStringLiteral("names ") + name + QStringLiteral(", a file outside the script's folder");
+    case ScriptFault::UnsafeCharacter:
+        return de ? QStringLiteral("nennt ") + name + QStringLiteral(" mit einem Zeichen, das Windows in Dateinamen nicht erlaubt")
+                  : QStringLiteral("names ") + name + QStringLiteral(" with a character Windows does not allow in file names");
+    case ScriptFault::DroppedEnding:
+        return de ? QStringLiteral("nennt ") + name + QStringLiteral(", das auf Punkt oder Leerzeichen endet, die Windows weglässt")
+                  : QStringLiteral("names ") + name + QStringLiteral(", which ends in a dot or blank that Windows drops");
+    case ScriptFault::ReservedName:
+        return de ? QStringLiteral("nennt ") + name + QStringLiteral(", einen Gerätenamen von Windows")
+                  : QStringLiteral("names ") + name + QStringLiteral(", a device name of Windows");
+    case ScriptFault::PieceOutOfOrder:
+        return de ? QStringLiteral("nennt ") + name + QStringLiteral(", nicht das nächste Teilstück")
+                  : QStringLiteral("names ") + name + QStringLiteral(", which is not the next piece");
+    case ScriptFault::OtherJoinedFile:
+        return de ? QStringLiteral("fügt an ") + name + QStringLiteral(" an statt an die zusammengefügte Datei")
+                  : QStringLiteral("appends to ") + name + QStringLiteral(" instead of the joined file");
+    case ScriptFault::JoinedIsPiece:
+        return de ? QStringLiteral("würde ") + name + QStringLiteral(" schreiben, ein Teilstück oder das Skript selbst")
+                  : QStringLiteral("would write ") + name + QStringLiteral(", one of the pieces or the script itself");
+    case ScriptFault::NotLengthCheck:
+        return de ? QStringLiteral("ist nicht die Längenprüfung, die Partora schreibt")
+                  : QStringLiteral("is not the length check Partora writes");
+    case ScriptFault::NotDeleteLine:
+        return de ? QStringLiteral("ist keine Löschzeile, wie Partora sie schreibt")
+                  : QStringLiteral("is not a delete line as Partora writes it");
+    case ScriptFault::DeletesOther:
+        return de ? QStringLiteral("löscht ") + name + QStringLiteral(", nicht das nächste Teilstück oder das Skript")
+                  : QStringLiteral("deletes ") + name + QStringLiteral(", not the next piece or the script");
+    case ScriptFault::UnexpectedLine:
+        return de ? QStringLiteral("folgt auf das Ende des Skripts") : QStringLiteral("follows the end of the script");
+    }
+    return {};
+}
+
+} // namespace
+
+QString JoinScriptRefusal(const QString &scriptPath, const ScriptProblem &problem, Language language)
+{
+    const QString script = ShownPath(scriptPath);
+    const QString why = reason(problem, language);
+    if (german(language))
+        return QStringLiteral("Die Teilstücke von ") + script + QStringLiteral(" werden nicht zusammengefügt: ")
+               + (problem.line > 0 ? QStringLiteral("Zeile %1 ").arg(problem.line) + why : why)
+               + QStringLiteral(". Es wurde nichts verändert.");
+    return QStringLiteral("The pieces of ") + script + QStringLiteral(" are not joined: ")
+           + (problem.line > 0 ? QStringLiteral("line %1 ").arg(problem.line) + why : why)
+           + QStringLiteral(". Nothing was changed.");
+}

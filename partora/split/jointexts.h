@@ -1,0 +1,40 @@
+// The texts of the join: why a join script is refused, and what the join job shows in
+// the window and writes to the log, in the current language.
+#pragma once
+
+#include "partora/services/language.h"
+
+#include <QString>
+#include <QTime>
+
+// Why a join script is not accepted.
+enum class ScriptFault {
+    TooLarge,        // the file is far larger than any script Partora writes
+    NoLineEnd,       // a line does not end with CR LF
+    TooLong,         // a line the interpreter would cut
+    NotUtf8,         // after the UTF-8 code page line, bytes that are not UTF-8
+    NotHeader,       // not the comment header Partora writes
+    EndsEarly,       // the script ends before its last line
+    NotCopyLine,     // not a copy line in the writer's form
+    OutsideFolder,   // a name with a folder, a drive, or . or ..
+    UnsafeCharacter, // a name with a character Windows does not allow
+    DroppedEnding,   // a name ending in a dot or blank, which Windows drops
+    ReservedName,    // a device name of Windows
+    PieceOutOfOrder, // not the next piece of the split
+    OtherJoinedFile, // a continuation line that appends to another file
+    JoinedIsPiece,   // the joined file would be a piece or the script
+    NotLengthCheck,  // not the writer's check of the joined length
+    NotDeleteLine,   // not a delete line in the writer's form
+    DeletesOther,    // deletes something else than the pieces and the script
+    UnexpectedLine,  // a line after the script's last one
+};
+
+struct ScriptProblem
+{
+    int line = 0;  // counted from 1; 0 for the whole file
+    ScriptFault fault = ScriptFault::NotHeader;
+    QString name;  // the file name concerned, where there is one
+};
+
+// The message of a refused join script: the script, the line and the reason.
+QString JoinScriptRefusal(const QString &scriptPath, const ScriptProblem &problem, Language language);
