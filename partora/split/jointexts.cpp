@@ -71,17 +71,64 @@ QString reason(const ScriptProblem &problem, Language language)
     return {};
 }
 
+QString reason(const JoinProblem &problem, Language language)
+{
+    const QString name = quoted(problem.name, language);
+    const QString expected = QString::number(problem.expected);
+    const QString actual = QString::number(problem.actual);
+    const bool de = german(language);
+    switch (problem.fault) {
+    case JoinFault::PieceMissing:
+        return de ? QStringLiteral("Das Teilstück ") + name + QStringLiteral(" fehlt")
+                  : QStringLiteral("the piece ") + name + QStringLiteral(" is missing");
+    case JoinFault::PieceNotAFile:
+        return de ? QStringLiteral("Das Teilstück ") + name + QStringLiteral(" ist keine Datei")
+                  : QStringLiteral("the piece ") + name + QStringLiteral(" is not a file");
+    case JoinFault::PieceUnreadable:
+        return de ? QStringLiteral("Das Teilstück ") + name + QStringLiteral(" kann nicht gelesen werden (")
+                        + problem.detail + u')'
+                  : QStringLiteral("the piece ") + name + QStringLiteral(" cannot be read (") + problem.detail + u')';
+    case JoinFault::LengthMismatch:
+        return de ? QStringLiteral("Die Teilstücke enthalten ") + actual + QStringLiteral(" Bytes, das Skript erwartet ")
+                        + expected + QStringLiteral(": Ein Teilstück fehlt oder ist beschädigt")
+                  : QStringLiteral("the pieces hold ") + actual + QStringLiteral(" bytes, the script expects ") + expected
+                        + QStringLiteral(": a piece is missing or damaged");
+    case JoinFault::JoinedIsFolder:
+        return de ? QStringLiteral("Es gibt schon einen Ordner ") + name
+                  : QStringLiteral("there is a folder ") + name + QStringLiteral(" already");
+    case JoinFault::JoinedExists:
+        return de ? QStringLiteral("Die Datei ") + name + QStringLiteral(" gibt es schon")
+                  : QStringLiteral("the file ") + name + QStringLiteral(" exists already");
+    case JoinFault::WrongLength:
+        return de ? QStringLiteral("Die zusammengefügte Datei hätte ") + actual + QStringLiteral(" Bytes statt ") + expected
+                  : QStringLiteral("the joined file would have ") + actual + QStringLiteral(" bytes instead of ")
+                        + expected;
+    }
+    return {};
+}
+
+QString notJoined(const QString &scriptPath, const QString &why, Language language)
+{
+    const QString script = ShownPath(scriptPath);
+    if (german(language))
+        return QStringLiteral("Die Teilstücke von ") + script + QStringLiteral(" werden nicht zusammengefügt: ") + why
+               + QStringLiteral(". Es wurde nichts verändert.");
+    return QStringLiteral("The pieces of ") + script + QStringLiteral(" are not joined: ") + why
+           + QStringLiteral(". Nothing was changed.");
+}
+
 } // namespace
+
+QString JoinRefusal(const QString &scriptPath, const JoinProblem &problem, Language language)
+{
+    return notJoined(scriptPath, reason(problem, language), language);
+}
 
 QString JoinScriptRefusal(const QString &scriptPath, const ScriptProblem &problem, Language language)
 {
-    const QString script = ShownPath(scriptPath);
     const QString why = reason(problem, language);
-    if (german(language))
-        return QStringLiteral("Die Teilstücke von ") + script + QStringLiteral(" werden nicht zusammengefügt: ")
-               + (problem.line > 0 ? QStringLiteral("Zeile %1 ").arg(problem.line) + why : why)
-               + QStringLiteral(". Es wurde nichts verändert.");
-    return QStringLiteral("The pieces of ") + script + QStringLiteral(" are not joined: ")
-           + (problem.line > 0 ? QStringLiteral("line %1 ").arg(problem.line) + why : why)
-           + QStringLiteral(". Nothing was changed.");
+    if (problem.line <= 0)
+        return notJoined(scriptPath, why, language);
+    const QString line = german(language) ? QStringLiteral("Zeile %1 ") : QStringLiteral("line %1 ");
+    return notJoined(scriptPath, line.arg(problem.line) + why, language);
 }

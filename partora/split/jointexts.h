@@ -38,3 +38,27 @@ struct ScriptProblem
 
 // The message of a refused join script: the script, the line and the reason.
 QString JoinScriptRefusal(const QString &scriptPath, const ScriptProblem &problem, Language language);
+
+// Why the pieces of a script that was read are not joined.
+enum class JoinFault {
+    PieceMissing,    // name: the piece
+    PieceNotAFile,   // name: the piece, a folder or a device
+    PieceUnreadable, // name: the piece; detail: the system's reason
+    LengthMismatch,  // the pieces hold actual bytes, the script checks for expected
+    JoinedIsFolder,  // name: the joined file's name, taken by a folder
+    JoinedExists,    // name: the joined file, which the user did not agree to replace
+    WrongLength,     // the joined file came out with actual bytes instead of expected
+};
+
+struct JoinProblem
+{
+    JoinFault fault = JoinFault::PieceMissing;
+    QString name;
+    QString detail;
+    qint64 expected = 0;
+    qint64 actual = 0;
+};
+
+// The message of a join refused or stopped before the joined file got its name; the
+// pieces are all still there.
+QString JoinRefusal(const QString &scriptPath, const JoinProblem &problem, Language language);

@@ -8,25 +8,18 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace {
-
-// A name in the script's folder that no earlier split has left: a random part, and a
-// fixed short length, so it stays within the file system's limit however long the
-// script's own name is.
-QString temporaryNameBeside(const QString &scriptName)
+QString TemporaryNameBeside(const QString &path)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString name = QStringLiteral("partora-");
     for (int i = 0; i < 8; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return scriptName.left(scriptName.size() - FileNameOf(scriptName).size()) + name + QStringLiteral(".tmp");
+    return path.left(path.size() - FileNameOf(path).size()) + name + QStringLiteral(".tmp");
 }
-
-} // namespace
 
 PendingScript::PendingScript(const QString &scriptName)
     : m_scriptName(scriptName)
-    , m_temporaryName(temporaryNameBeside(scriptName))
+    , m_temporaryName(TemporaryNameBeside(scriptName))
 {
 }
 

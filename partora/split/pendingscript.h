@@ -8,6 +8,11 @@
 
 #include <QString>
 
+// A name in path's folder that no earlier run has left (partora-XXXXXXXX.tmp): a random
+// part and a fixed short length, so it stays within the file system's limit however long
+// the name of path is.
+QString TemporaryNameBeside(const QString &path);
+
 class PendingScript
 {
 public:
