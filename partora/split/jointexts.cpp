@@ -2,6 +2,7 @@
 #include "partora/split/jointexts.h"
 
 #include "partora/split/splittexts.h"
+#include "platform/rounding.h"
 
 namespace {
 
@@ -131,4 +132,57 @@ QString JoinScriptRefusal(const QString &scriptPath, const ScriptProblem &proble
         return notJoined(scriptPath, why, language);
     const QString line = german(language) ? QStringLiteral("Zeile %1 ") : QStringLiteral("line %1 ");
     return notJoined(scriptPath, line.arg(problem.line) + why, language);
+}
+
+QString JoinScriptDialogTitle(Language language)
+{
+    return german(language) ? QStringLiteral("Skript zum Zusammenfügen auswählen") : QStringLiteral("Choose the join script");
+}
+
+QString JoinScriptFilter(Language language)
+{
+    return german(language) ? QStringLiteral("Skripte zum Zusammenfügen (*.bat)") : QStringLiteral("Join scripts (*.bat)");
+}
+
+QString ReplaceJoinedQuestion(const QString &joinedPath, Language language)
+{
+    return german(language) ? QStringLiteral("Die Datei ") + ShownPath(joinedPath)
+                                  + QStringLiteral(" gibt es schon.\nSoll sie durch die zusammengefügte Datei ersetzt werden?")
+                            : QStringLiteral("The file ") + ShownPath(joinedPath)
+                                  + QStringLiteral(" exists already.\nReplace it with the joined file?");
+}
+
+QString JoinStartLine(const QString &scriptPath, const QString &joinedPath, qint64 joinedLength)
+{
+    const auto kilobytes = static_cast<qint64>(roundHalfEven(joinedLength / 1024.0));
+    return QStringLiteral("Zusammenfuegen: ") + scriptPath + QStringLiteral(", Zieldatei: ") + joinedPath
+           + QStringLiteral(", Groesse: ") + QString::number(kilobytes) + QStringLiteral("(KB) ");
+}
+
+QString JoiningCaption(const QString &pieceName, Language language)
+{
+    return (german(language) ? QStringLiteral("Füge Daten an aus ") : QStringLiteral("join file from ")) + pieceName;
+}
+
+QString JoiningStatusLine(const QString &pieceName, Language language)
+{
+    return (german(language) ? QStringLiteral("füge Daten an aus ") : QStringLiteral("join file from ")) + pieceName;
+}
+
+QString PieceJoinedLine(const QString &pieceName, Language language)
+{
+    return german(language) ? QStringLiteral("Datei ") + pieceName + QStringLiteral(" angefügt ")
+                            : QStringLiteral("file ") + pieceName + QStringLiteral(" joined ");
+}
+
+QString JoinFinishedLine(Language language)
+{
+    return german(language) ? QStringLiteral("Zusammenfügen fertig") : QStringLiteral("Joining is ready");
+}
+
+QString JoinCompletionMessage(const QTime &now, Language language)
+{
+    const QString time = now.toString(QStringLiteral("HH:mm:ss"));
+    return german(language) ? QStringLiteral("Zusammenfügen ist seit: ") + time + QStringLiteral(" Uhr fertig!")
+                            : QStringLiteral("Joining finished since: ") + time;
 }

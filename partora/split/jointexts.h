@@ -62,3 +62,18 @@ struct JoinProblem
 // The message of a join refused or stopped before the joined file got its name; the
 // pieces are all still there.
 QString JoinRefusal(const QString &scriptPath, const JoinProblem &problem, Language language);
+
+// The open-file dialog of the join: its title and the kind of file it offers.
+QString JoinScriptDialogTitle(Language language);
+QString JoinScriptFilter(Language language);
+// Asked before an existing file at joinedPath is replaced by the joined file.
+QString ReplaceJoinedQuestion(const QString &joinedPath, Language language);
+// The log's and status box's first line of a join; the same in both languages.
+QString JoinStartLine(const QString &scriptPath, const QString &joinedPath, qint64 joinedLength);
+// The step caption above the progress bar, and the status box's line for the same step.
+QString JoiningCaption(const QString &pieceName, Language language);
+QString JoiningStatusLine(const QString &pieceName, Language language);
+QString PieceJoinedLine(const QString &pieceName, Language language);
+QString JoinFinishedLine(Language language);
+// Shown 3 seconds after a join ended, with the time it is shown.
+QString JoinCompletionMessage(const QTime &now, Language language);
