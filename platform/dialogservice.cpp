@@ -17,6 +17,7 @@ QMessageBox::Icon messageBoxIcon(DialogService::Icon icon)
     case DialogService::Icon::Information: return QMessageBox::Information;
     case DialogService::Icon::Warning: return QMessageBox::Warning;
     case DialogService::Icon::Critical: return QMessageBox::Critical;
+    case DialogService::Icon::Question: return QMessageBox::Question;
     case DialogService::Icon::None: break;
     }
     return QMessageBox::NoIcon;
@@ -30,6 +31,15 @@ public:
         QMessageBox box(messageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+    }
+
+    bool askYesNo(QWidget *parent, const Message &question) override
+    {
+        QMessageBox box(messageBoxIcon(question.icon), question.title, question.text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     }
 
     std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override

@@ -18,7 +18,7 @@ class QWidget;
 class DialogService
 {
 public:
-    enum class Icon { None, Information, Warning, Critical };
+    enum class Icon { None, Information, Warning, Critical, Question };
 
     struct Message
     {
@@ -68,6 +68,8 @@ public:
 
     // Shows the message with one OK button and returns when it is closed.
     virtual void showMessage(QWidget *parent, const Message &message) = 0;
+    // Asks the question with Yes and No buttons, No the default; true for Yes.
+    virtual bool askYesNo(QWidget *parent, const Message &question) = 0;
     // The chosen file's full path; nothing when the user cancelled.
     virtual std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) = 0;
     // The full path to save to; nothing when the user cancelled.

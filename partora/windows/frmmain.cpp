@@ -8,6 +8,8 @@
 #include "partora/services/productinfo.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
+#include "partora/split/joinjob.h"
+#include "partora/split/jointexts.h"
 #include "partora/split/sizerules.h"
 #include "partora/split/splittexts.h"
 #include "partora/widgets/elidedlabel.h"
@@ -284,6 +286,9 @@ void frmMain::createMenus()
     };
 
     mnuFile = addMenu("mnuFile");
+    mnuJoin = addAction(mnuFile, "mnuJoin");
+    mnuJoin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    mnuFile->addSeparator();
     mnuExit = addAction(mnuFile, "mnuExit");
 
     mnuExtras = addMenu("mnuExtras");
@@ -301,6 +306,7 @@ void frmMain::createMenus()
     mnuWebsite = addAction(mnuHelp, "mnuWebsite");
     mnuWebsite->setText(QStringLiteral("Website"));
 
+    connect(mnuJoin, &QAction::triggered, this, [this] { joinScript(); });
     connect(mnuExit, &QAction::triggered, this, [] { EndProgram(); });
     connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopics(); });
     connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
@@ -324,6 +330,7 @@ std::optional<RuntimeError> frmMain::retranslate()
 {
     const std::pair<int, std::function<void(const QString &)>> captions[] = {
         {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
+        {Text::Join, [this](const QString &text) { mnuJoin->setText(text); }},
         {Text::Exit, [this](const QString &text) { mnuExit->setText(text); }},
         {Text::Exit,
          [this](const QString &text) {
@@ -545,7 +552,9 @@ void frmMain::showCompletionMessage()
 {
     labelInfo->clear();
     txtStatus->clear();
-    lblMeldung->setText(CompletionMessage(QTime::currentTime(), CurrentLanguage()));
+    const QTime now = QTime::currentTime();
+    lblMeldung->setText(m_finishedJob == JobKind::Join ? JoinCompletionMessage(now, CurrentLanguage())
+                                                       : CompletionMessage(now, CurrentLanguage()));
     widenToFit(lblMeldung);
     lblMeldung->show();
     txtStatus->hide();
@@ -627,6 +636,57 @@ void frmMain::showIdleLook()
 
 void frmMain::scheduleCompletionMessage()
 {
+    scheduleCompletionMessage(JobKind::Split);
+}
+
+void frmMain::joinScript(const QString &scriptPath)
+{
+    const JoinJob::Settings settings{
+        CurrentLanguage(),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString())};
+    JoinJob(*this, settings).run(scriptPath.isEmpty() ? std::nullopt : std::optional(scriptPath));
+}
+
+std::optional<QString> frmMain::chooseFile(const FileRequest &request)
+{
+    DialogService::OpenFileRequest dialog;
+    dialog.title = request.title;
+    dialog.initialFolder = request.initialFolder;
+    dialog.initialFile = request.initialFile;
+    dialog.nameFilters = request.nameFilters;
+    dialog.fileMustExist = true;
+    return Dialogs().openFile(this, dialog);
+}
+
+namespace {
+
+DialogService::Message dialogMessage(const JobView::Message &message)
+{
+    constexpr DialogService::Icon icons[] = {DialogService::Icon::None, DialogService::Icon::Information,
+                                             DialogService::Icon::Critical, DialogService::Icon::Question};
+    return {icons[static_cast<int>(message.icon)], message.title, message.text};
+}
+
+} // namespace
+
+void frmMain::showMessage(const Message &message)
+{
+    Dialogs().showMessage(this, dialogMessage(message));
+}
+
+bool frmMain::askYesNo(const Message &question)
+{
+    return Dialogs().askYesNo(this, dialogMessage(question));
+}
+
+void frmMain::writeLogLine(const QString &text)
+{
+    WriteLogLine(text);
+}
+
+void frmMain::scheduleCompletionMessage(JobKind kind)
+{
+    m_finishedJob = kind;
     Timer2->start();
 }
 

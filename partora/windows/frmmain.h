@@ -6,6 +6,7 @@
 #pragma once
 
 #include "partora/services/language.h"
+#include "partora/split/jobview.h"
 #include "partora/windows/splitjobview.h"
 #include "platform/runtimeerror.h"
 
@@ -27,7 +28,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
-class frmMain : public QMainWindow, private SplitJobView
+class frmMain : public QMainWindow, private SplitJobView, private JobView
 {
     Q_OBJECT
 
@@ -44,6 +45,10 @@ public:
     // The window's width in twips, which the print preview takes over; both windows have
     // the same frame, so the same width inside it makes them equally wide.
     int widthTwips() const;
+
+    // Joins the pieces of the join script at scriptPath, or of one the user chooses when
+    // it is empty, showing the join as a split is shown.
+    void joinScript(const QString &scriptPath = QString());
 
     // How long "Fertig!" and the status box stay after a split before the completion
     // message replaces them; 3 seconds unless changed. A message already due then comes
@@ -89,6 +94,12 @@ private:
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
     void scheduleCompletionMessage() override;
+    // the join job's view, beside what it shares with the split job's
+    std::optional<QString> chooseFile(const FileRequest &request) override;
+    void showMessage(const Message &message) override;
+    bool askYesNo(const Message &question) override;
+    void writeLogLine(const QString &text) override;
+    void scheduleCompletionMessage(JobKind kind) override;
 
     // The secondary windows, each created afresh, modal to this window, on its corner.
     void openTargetDriveInfo();
@@ -119,6 +130,7 @@ private:
     QTimer *Timer2 = nullptr; // one shot: the completion message after a split
 
     QMenu *mnuFile = nullptr;
+    QAction *mnuJoin = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuExtras = nullptr;
     QAction *mnuOptionen = nullptr;
@@ -131,6 +143,7 @@ private:
     QAction *mnuWebsite = nullptr;
 
     QPoint m_publishedPosition;    // in twips
+    JobKind m_finishedJob = JobKind::Split; // what the completion message tells of
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
 };

@@ -20,6 +20,12 @@ void AnsweringDialogs::showMessage(QWidget *, const Message &message)
         onMessage(message);
 }
 
+bool AnsweringDialogs::askYesNo(QWidget *, const Message &question)
+{
+    questions << question;
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+}
+
 std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileRequest &request)
 {
     openFileRequests << request;
@@ -73,6 +79,6 @@ QStringList AnsweringDialogs::shownMessages() const
 
 QString describeMessage(const DialogService::Message &message)
 {
-    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical"};
+    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical", "Question"};
     return QLatin1String(iconNames[static_cast<int>(message.icon)]) + u'|' + message.title + u'|' + message.text;
 }

@@ -22,6 +22,7 @@ public:
     ~AnsweringDialogs() override;
 
     void showMessage(QWidget *parent, const Message &message) override;
+    bool askYesNo(QWidget *parent, const Message &question) override;
     std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const SaveFileRequest &request) override;
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &initialFolder) override;
@@ -36,6 +37,9 @@ public:
     };
 
     QList<Message> messages;
+    // The questions asked, and their answers in turn; an empty queue answers No.
+    QList<Message> questions;
+    QList<bool> yesNoAnswers;
     QList<OpenFileRequest> openFileRequests;
     QList<std::optional<QString>> openFileAnswers;
     QList<SaveFileRequest> saveFileRequests;
