@@ -35,10 +35,11 @@ public:
 
     bool askYesNo(QWidget *parent, const Message &question) override
     {
-        QMessageBox box(messageBoxIcon(question.icon), question.title, question.text, QMessageBox::Yes | QMessageBox::No,
-                        parent);
+        QMessageBox box(messageBoxIcon(question.icon), question.title, question.text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
 

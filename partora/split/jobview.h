@@ -3,6 +3,8 @@
 // controls and no dialog, and a test records what a job did without a window.
 #pragma once
 
+#include "platform/runtimeerror.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,7 @@ class JobView
 public:
     struct Message
     {
-        enum class Icon { None, Information, Critical, Question };
+        enum class Icon { None, Information, Warning, Critical, Question };
         Icon icon = Icon::None;
         QString title;
         QString text; // lines separated by "\n"
@@ -57,3 +59,7 @@ public:
 protected:
     ~JobView() = default;
 };
+
+// Reports an unexpected error in view: a critical message titled with the product name,
+// "Fehler: <n>", "Beschreibung:" and the description, and one log line.
+void ShowError(JobView &view, const RuntimeError &error);

@@ -1,7 +1,6 @@
 // The join job, step by step, and how it shows the joiner's reports.
 #include "partora/split/joinjob.h"
 
-#include "partora/services/errortext.h"
 #include "partora/services/productinfo.h"
 #include "partora/split/freespace.h"
 #include "partora/split/jointexts.h"
@@ -94,8 +93,7 @@ void JoinJob::report(const RuntimeError &error)
         m_view.writeLogLine(error.description);
         m_view.showMessage({JobView::Message::Icon::Critical, ProductName(), error.description});
     } else {
-        m_view.showMessage({JobView::Message::Icon::Critical, ProductName(), ErrorMessageText(error)});
-        m_view.writeLogLine(ErrorLogLine(error));
+        ShowError(m_view, error);
     }
 }
 

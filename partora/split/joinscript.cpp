@@ -6,6 +6,7 @@
 #include "partora/split/jointexts.h"
 #include "partora/split/piecenames.h"
 #include "partora/split/rejoinscript.h"
+#include "partora/split/windowsnames.h"
 #include "platform/binaryfile.h"
 
 #include <QFileInfo>
@@ -19,18 +20,13 @@ namespace {
 
 const QString CopyCommand = QStringLiteral("copy /b ");
 const QString DeleteCommand = QStringLiteral("del ");
-const QString StopOnFailedCopy = QStringLiteral(" || goto :eof");
+// The two ways a copy line can stop the script when the copy fails: at its end, or in
+// the line after it.
+const QString StopAtLineEnd = QStringLiteral(" || goto :eof");
+const QString StopLine = QStringLiteral("if errorlevel 1 goto :eof");
 const QString LengthCheckStart = QStringLiteral("for %%F in (");
 const QString LengthCheckMiddle = QStringLiteral(") do if not \"%%~zF\"==\"");
 const QString LengthCheckEnd = QStringLiteral("\" goto :eof");
-
-// The names Windows keeps for its devices, whatever extension follows them.
-bool isDeviceName(const QString &name)
-{
-    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9]) *(\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return device.match(name).hasMatch();
-}
 
 // Why a name may not stand in a script as a file of the script's folder; nothing when it may.
 std::optional<ScriptProblem> nameProblem(int line, const QString &name)
@@ -40,9 +36,9 @@ std::optional<ScriptProblem> nameProblem(int line, const QString &name)
         return ScriptProblem{line, ScriptFault::OutsideFolder, name};
     if (UnsafeScriptCharacter(name))
         return ScriptProblem{line, ScriptFault::UnsafeCharacter, name};
-    if (name.endsWith(u'.') || name.endsWith(u' '))
+    if (EndsInBlankOrDot(name))
         return ScriptProblem{line, ScriptFault::DroppedEnding, name};
-    if (isDeviceName(name))
+    if (IsWindowsDeviceName(name))
         return ScriptProblem{line, ScriptFault::ReservedName, name};
     return std::nullopt;
 }
@@ -142,7 +138,7 @@ public:
         if (!m_lines.atEnd()) {
             if (auto problem = deleteLines())
                 return problem;
-        } else if (m_stopsOnFailedCopy) {
+        } else if (m_stop != Stop::Never) {
             return ScriptProblem{m_lines.number(), ScriptFault::EndsEarly, {}};
         }
         if (!m_lines.atEnd())
@@ -172,20 +168,25 @@ private:
         return std::nullopt;
     }
 
-    // copy /b P1 + P2 + … TARGET, then lines copy /b TARGET + Pn + … TARGET; all of them
-    // end in " || goto :eof", or none does.
+    // copy /b P1 + P2 + … TARGET, then lines copy /b TARGET + Pn + … TARGET; each of them
+    // stops the script when it fails in the same way (see StopAtLineEnd), or none does.
     std::optional<ScriptProblem> copyLines()
     {
         bool first = true;
         while (!m_lines.atEnd() && m_lines.peek().startsWith(CopyCommand)) {
             const int number = m_lines.number();
             QString line = m_lines.next();
-            const bool stops = line.endsWith(StopOnFailedCopy);
-            if (stops)
-                line.chop(StopOnFailedCopy.size());
-            if (!first && stops != m_stopsOnFailedCopy)
+            Stop stop = Stop::Never;
+            if (line.endsWith(StopAtLineEnd)) {
+                line.chop(StopAtLineEnd.size());
+                stop = Stop::AtLineEnd;
+            } else if (!m_lines.atEnd() && m_lines.peek() == StopLine) {
+                m_lines.next();
+                stop = Stop::InNextLine;
+            }
+            if (!first && stop != m_stop)
                 return ScriptProblem{number, ScriptFault::NotCopyLine, {}};
-            m_stopsOnFailedCopy = stops;
+            m_stop = stop;
 
             QStringList names;
             qsizetype position = CopyCommand.size();
@@ -251,9 +252,7 @@ private:
     // where the script also runs, ignores case.
     std::optional<ScriptProblem> joinedFileStandsApart() const
     {
-        const auto sameName = [this](const QString &name) {
-            return QString::compare(name, m_script.joinedName, Qt::CaseInsensitive) == 0;
-        };
+        const auto sameName = [this](const QString &name) { return SameNameOnWindows(name, m_script.joinedName); };
         if (std::any_of(m_script.pieceNames.cbegin(), m_script.pieceNames.cend(), sameName)
             || sameName(m_script.scriptName) || sameName(ScriptName(m_baseName)))
             return ScriptProblem{m_lines.number() - 1, ScriptFault::JoinedIsPiece, m_script.joinedName};
@@ -303,7 +302,7 @@ private:
             return ScriptProblem{number, ScriptFault::NotDeleteLine, {}};
         if (*name != ScriptName(m_baseName))
             return ScriptProblem{number, ScriptFault::DeletesOther, *name};
-        m_script.deletesItself = QString::compare(*name, m_script.scriptName, Qt::CaseInsensitive) == 0;
+        m_script.deletesItself = SameNameOnWindows(*name, m_script.scriptName);
         return std::nullopt;
     }
 
@@ -327,7 +326,8 @@ private:
     ScriptLines m_lines;
     JoinScript &m_script;
     QString m_baseName;
-    bool m_stopsOnFailedCopy = false;
+    enum class Stop { Never, AtLineEnd, InNextLine };
+    Stop m_stop = Stop::Never;
 };
 
 JoinScriptOrError refused(const QString &scriptPath, const ScriptProblem &problem, Language language)

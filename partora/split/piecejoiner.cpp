@@ -1,11 +1,12 @@
 #include "partora/split/piecejoiner.h"
 
 #include "partora/split/jointexts.h"
-#include "partora/split/pendingscript.h"
+#include "partora/split/piecenames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +26,17 @@ RuntimeError refusal(const JoinScript &script, const JoinProblem &problem, Langu
     return {JoinRefused, JoinRefusal(script.pathOf(script.scriptName), problem, language)};
 }
 
+// A name beside path that no other file has (partora-join-XXXXXXXX.tmp): a random part,
+// and short, so it stays within the file system's limit however long the name of path is.
+QString temporaryNameBeside(const QString &path)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QStringLiteral("partora-join-");
+    for (int i = 0; i < 8; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return path.left(path.size() - FileNameOf(path).size()) + name + QStringLiteral(".tmp");
+}
+
 // The joined file while it is written, under a temporary name beside its real one.
 // Removed unless it got its real name.
 class PendingJoin
@@ -32,7 +44,7 @@ class PendingJoin
 public:
     explicit PendingJoin(const QString &joinedPath)
         : m_joinedPath(joinedPath)
-        , m_temporaryPath(TemporaryNameBeside(joinedPath))
+        , m_temporaryPath(temporaryNameBeside(joinedPath))
     {
     }
     ~PendingJoin()

@@ -9,6 +9,7 @@
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
 #include "partora/split/joinjob.h"
+#include "partora/split/splitjob.h"
 #include "partora/split/jointexts.h"
 #include "partora/split/sizerules.h"
 #include "partora/split/splittexts.h"
@@ -23,7 +24,6 @@
 #include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
 #include "partora/windows/showerror.h"
-#include "partora/windows/splitjob.h"
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
@@ -571,12 +571,11 @@ void frmMain::exitStoringPosition()
 
 void frmMain::runSplitJob()
 {
-    SplitJob(*this, CurrentLanguage()).run(cboSize->currentText(), Check1->isChecked());
-}
-
-QWidget *frmMain::dialogParent()
-{
-    return this;
+    const SplitJob::Settings settings{
+        CurrentLanguage(), cboSize->currentText(), Check1->isChecked(),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString()),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString())};
+    SplitJob(*this, settings).run();
 }
 
 void frmMain::focusSizeBox()
@@ -634,11 +633,6 @@ void frmMain::showIdleLook()
     txtTime->setEnabled(true);
 }
 
-void frmMain::scheduleCompletionMessage()
-{
-    scheduleCompletionMessage(JobKind::Split);
-}
-
 void frmMain::joinScript(const QString &scriptPath)
 {
     const JoinJob::Settings settings{
@@ -663,7 +657,8 @@ namespace {
 DialogService::Message dialogMessage(const JobView::Message &message)
 {
     constexpr DialogService::Icon icons[] = {DialogService::Icon::None, DialogService::Icon::Information,
-                                             DialogService::Icon::Critical, DialogService::Icon::Question};
+                                             DialogService::Icon::Warning, DialogService::Icon::Critical,
+                                             DialogService::Icon::Question};
     return {icons[static_cast<int>(message.icon)], message.title, message.text};
 }
 
@@ -676,7 +671,17 @@ void frmMain::showMessage(const Message &message)
 
 bool frmMain::askYesNo(const Message &question)
 {
-    return Dialogs().askYesNo(this, dialogMessage(question));
+    // A question may come while the window already looks busy; the user answers it with
+    // the ordinary pointer.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool yes = Dialogs().askYesNo(this, dialogMessage(question));
+    QGuiApplication::restoreOverrideCursor();
+    return yes;
+}
+
+void frmMain::rememberLastFile(const QString &sourcePath)
+{
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, sourcePath);
 }
 
 void frmMain::writeLogLine(const QString &text)

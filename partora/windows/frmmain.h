@@ -6,8 +6,7 @@
 #pragma once
 
 #include "partora/services/language.h"
-#include "partora/split/jobview.h"
-#include "partora/windows/splitjobview.h"
+#include "partora/split/splitjob.h"
 #include "platform/runtimeerror.h"
 
 #include <QMainWindow>
@@ -28,7 +27,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
-class frmMain : public QMainWindow, private SplitJobView, private JobView
+class frmMain : public QMainWindow, private SplitJobView
 {
     Q_OBJECT
 
@@ -84,21 +83,19 @@ private:
     void exitStoringPosition();
     void runSplitJob();
 
-    // the split job's view
-    QWidget *dialogParent() override;
+    // the view of the split and the join job
+    std::optional<QString> chooseFile(const FileRequest &request) override;
+    void showMessage(const Message &message) override;
+    bool askYesNo(const Message &question) override;
+    void writeLogLine(const QString &text) override;
     void focusSizeBox() override;
+    void rememberLastFile(const QString &sourcePath) override;
     void hideCompletionMessage() override;
     void showBusyLook() override;
     void showStepCaption(const QString &caption) override;
     void Log(const QString &text) override;
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
-    void scheduleCompletionMessage() override;
-    // the join job's view, beside what it shares with the split job's
-    std::optional<QString> chooseFile(const FileRequest &request) override;
-    void showMessage(const Message &message) override;
-    bool askYesNo(const Message &question) override;
-    void writeLogLine(const QString &text) override;
     void scheduleCompletionMessage(JobKind kind) override;
 
     // The secondary windows, each created afresh, modal to this window, on its corner.

@@ -23,7 +23,7 @@ void AnsweringDialogs::showMessage(QWidget *, const Message &message)
 bool AnsweringDialogs::askYesNo(QWidget *, const Message &question)
 {
     questions << question;
-    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
 }
 
 std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileRequest &request)

@@ -1,6 +1,7 @@
 // The join job without a window: a view that records every step shows what the job
 // asks, shows and logs, in which order, for a join, a refusal and a cancel.
 #include "partora/split/joinjob.h"
+#include "tests/partora/split/recordingview.h"
 #include "partora/split/piecewriter.h"
 #include "tests/partora/split/foldersnapshot.h"
 #include "tests/support/files.h"
@@ -9,56 +10,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// Records each call as one line, with the test folder written as <dir>.
-class RecordingView : public JobView
-{
-public:
-    explicit RecordingView(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-
-    QStringList events;
-    std::optional<QString> chosenFile;
-    bool answer = false;
-
-    std::optional<QString> chooseFile(const FileRequest &request) override
-    {
-        record(QStringLiteral("choose \"%1\" in %2 offering %3")
-                   .arg(request.title, request.initialFolder, request.nameFilters.join(u';')));
-        return chosenFile;
-    }
-    void showMessage(const Message &message) override
-    {
-        static const QStringList icons = {"plain", "information", "critical", "question"};
-        record(QStringLiteral("message %1 %2: %3").arg(icons[int(message.icon)], message.title, message.text));
-    }
-    bool askYesNo(const Message &question) override
-    {
-        record(QStringLiteral("ask %1: %2").arg(question.title, question.text));
-        return answer;
-    }
-    void writeLogLine(const QString &text) override { record(QStringLiteral("log file: ") + text); }
-    void hideCompletionMessage() override { record(QStringLiteral("hide completion")); }
-    void showBusyLook() override { record(QStringLiteral("busy")); }
-    void showStepCaption(const QString &caption) override { record(QStringLiteral("caption: ") + caption); }
-    void Log(const QString &text) override { record(QStringLiteral("status: ") + text); }
-    void showProgress(qint64 done, qint64 total) override { record(QStringLiteral("progress %1/%2").arg(done).arg(total)); }
-    void showIdleLook() override { record(QStringLiteral("idle")); }
-    void scheduleCompletionMessage(JobKind kind) override
-    {
-        record(kind == JobKind::Join ? QStringLiteral("completion of a join") : QStringLiteral("completion of a split"));
-    }
-
-private:
-    void record(QString event) { events << event.replace(m_folder, QStringLiteral("<dir>")); }
-    QString m_folder;
-};
-
-} // namespace
 
 class TestJoinJob : public QObject
 {
@@ -200,8 +151,8 @@ void TestJoinJob::refused_data()
     const QString refusal = QStringLiteral("The pieces of <dir>/film.bat are not joined: ");
     QTest::newRow("hand-edited script")
         << "edit"
-        << QStringList{"log file: " + refusal + "line 9 deletes \"*.*\", not the next piece or the script. Nothing was changed.",
-                       "message critical PARTORA: " + refusal + "line 9 deletes \"*.*\", not the next piece or the script. Nothing was changed."};
+        << QStringList{"log file: " + refusal + "line 10 deletes \"*.*\", not the next piece or the script. Nothing was changed.",
+                       "message critical PARTORA: " + refusal + "line 10 deletes \"*.*\", not the next piece or the script. Nothing was changed."};
     QTest::newRow("missing piece")
         << "remove"
         << QStringList{"log file: " + refusal + "the piece \"film.002\" is missing. Nothing was changed.",

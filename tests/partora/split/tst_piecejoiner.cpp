@@ -112,7 +112,7 @@ void TestPieceJoiner::joinsByteForByte_data()
                 << "film.avi" << 1'000'003 << 98'305 << deleteFlag << method;
             QTest::addRow("%s, %s: one piece", methodName, flag) << "film.avi" << 4096 << 4096 << deleteFlag << method;
             QTest::addRow("%s, %s: quoted names with percent", methodName, flag)
-                << "my 100% (a+b).avi" << 50'000 << 20'000 << deleteFlag << method;
+                << "my (a+b).100%" << 50'000 << 20'000 << deleteFlag << method;
             QTest::addRow("%s, %s: umlauts in code page 850", methodName, flag)
                 << QStringLiteral("Grüße.dat") << 3000 << 1000 << deleteFlag << method;
             QTest::addRow("%s, %s: UTF-8", methodName, flag)
