@@ -5,7 +5,10 @@
 # Usage:
 #   bench/compare-join-with-cat.sh [FOLDER] [SIZE]    (defaults: the temporary folder, 1G)
 # FOLDER chooses the file system: on XFS with reflink or on Btrfs the kernel shares the
-# pieces' blocks with the joined file instead of copying them.
+# pieces' blocks with the joined file instead of copying them. For such a file system in
+# an image file (xfsprogs):
+#   truncate -s 3G /tmp/xfs.img && mkfs.xfs -m reflink=1 /tmp/xfs.img
+#   mkdir /tmp/xfs && mount -o loop /tmp/xfs.img /tmp/xfs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 1; }
@@ -33,6 +36,9 @@ echo "disk space of one joined file: join_bench $(( (after_join - before) / 1048
      "cat $(( (after_cat - after_join) / 1048576 )) MiB"
 rm "$work/cat.avi"
 
+# cat of coreutils 9 lets the kernel copy as well; through a pipe it reads and writes
+# every byte, as a plain copy does.
 hyperfine --warmup 1 --runs 5 \
   -n join_bench "build/release/bench/join_bench '$work/film.bat'" \
-  -n 'cat film.0* > film.avi' "cat '$work'/film.0* > '$work/cat.avi'"
+  -n 'cat film.0* > film.avi' "cat '$work'/film.0* > '$work/cat.avi'" \
+  -n 'cat film.0* | cat > film.avi' "cat '$work'/film.0* | cat > '$work/cat.avi'"

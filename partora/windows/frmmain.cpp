@@ -401,11 +401,6 @@ int frmMain::widthTwips() const
     return pixelsToTwips(width());
 }
 
-std::chrono::milliseconds frmMain::completionDelay() const
-{
-    return Timer2->intervalAsDuration();
-}
-
 void frmMain::setCompletionDelay(std::chrono::milliseconds delay)
 {
     Timer2->setInterval(delay);

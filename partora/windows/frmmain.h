@@ -52,7 +52,6 @@ public:
     // How long "Fertig!" and the status box stay after a split before the completion
     // message replaces them; 3 seconds unless changed. A message already due then comes
     // after the new delay, counted from the change.
-    std::chrono::milliseconds completionDelay() const;
     void setCompletionDelay(std::chrono::milliseconds delay);
 
 protected:
