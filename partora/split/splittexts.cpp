@@ -2,28 +2,13 @@
 #include "partora/split/splittexts.h"
 
 #include "partora/services/language.h"
+#include "partora/services/showntext.h"
 #include "partora/split/piecenames.h"
 #include "platform/rounding.h"
-
-#include <QDir>
 
 namespace {
 
 bool german(Language language) { return language == Language::German; }
-
-// A path as the user knows it, with control characters made visible, so a name with a
-// line break in it still reads as one name.
-QString shownPath(const QString &path)
-{
-    QString shown = QDir::toNativeSeparators(path);
-    for (QChar &c : shown) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode()); // the control pictures: ␊ for a line feed
-        else if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
 
 } // namespace
 
@@ -92,8 +77,8 @@ QString DiskFullMessage(Language language)
 
 QString SameFileRefusal(const QString &sourcePath, const QString &otherPath, bool isScript, Language language)
 {
-    const QString source = shownPath(sourcePath);
-    const QString other = shownPath(FileNameOf(otherPath));
+    const QString source = ShownPath(sourcePath);
+    const QString other = ShownPath(FileNameOf(otherPath));
     if (german(language))
         return QStringLiteral("Die Datei ") + source + QStringLiteral(" wird nicht zerlegt: ")
                + (isScript ? QStringLiteral("Das Skript zum Zusammensetzen, ") + other + u','
@@ -109,14 +94,14 @@ QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar 
     const bool control = character.category() == QChar::Other_Control;
     const QString code = QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     if (german(language))
-        return QStringLiteral("Die Datei ") + shownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: Der Name ")
-               + shownPath(name) + QStringLiteral(" enthält ")
+        return QStringLiteral("Die Datei ") + ShownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: Der Name ")
+               + ShownPath(name) + QStringLiteral(" enthält ")
                + (control ? QStringLiteral("das Steuerzeichen ") + code
                           : QStringLiteral("das Zeichen „") + character + QStringLiteral("“"))
                + QStringLiteral(", das Windows in Dateinamen nicht erlaubt und das im Skript zum Zusammensetzen "
                                 "nicht sicher stehen kann.");
-    return QStringLiteral("The file ") + shownPath(sourcePath) + QStringLiteral(" is not split: the name ")
-           + shownPath(name) + QStringLiteral(" contains ")
+    return QStringLiteral("The file ") + ShownPath(sourcePath) + QStringLiteral(" is not split: the name ")
+           + ShownPath(name) + QStringLiteral(" contains ")
            + (control ? QStringLiteral("the control character ") + code
                       : QStringLiteral("the character \"") + character + u'"')
            + QStringLiteral(", which Windows does not allow in file names and which cannot stand safely in the "
