@@ -587,8 +587,10 @@ void frmMain::hideCompletionMessage()
 
 void frmMain::showBusyLook()
 {
-    // The new split's status would be wiped by the last one's completion message.
+    // The new split's status would be wiped by the last one's completion message; the
+    // clock stands still with its box greyed, as no timer acts while the job runs.
     Timer2->stop();
+    Timer1->stop();
     txtStatus->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     txtTime->setEnabled(false);
@@ -606,8 +608,9 @@ void frmMain::Log(const QString &text)
     txtStatus->ensureCursorVisible();
 }
 
-// Shows the new step at once. Pending paint and timer events are handled too, so the
-// desktop does not take the window for hung; clicks and keys wait until the job ends.
+// Shows the new step or the bytes copied at once, and lets the window answer the
+// window manager, so that the desktop does not take it for hung during a long piece.
+// Clicks and keys wait until the job ends, and the timers are stopped meanwhile.
 void frmMain::showProgress(qint64 done, qint64 total)
 {
     pgb1->show();
@@ -623,6 +626,8 @@ void frmMain::showIdleLook()
     QApplication::restoreOverrideCursor();
     repaint();
     txtTime->setEnabled(true);
+    showClock();
+    Timer1->start();
 }
 
 void frmMain::scheduleCompletionMessage()
