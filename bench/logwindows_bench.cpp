@@ -54,7 +54,8 @@ bool writeLog(const QString &path, int lines)
         return false;
     const QString stamp = LogTimeStamp(QDateTime(QDate(2026, 12, 12), QTime(16, 0, 0)));
     const auto line = [&](const QString &text) { return (stamp + u'\t' + text + QStringLiteral("\r\n")).toUtf8(); };
-    QByteArray content;
+    // Written run by run: a buffer of the whole log would leave the allocator of this
+    // process other than the program's, whose memory is measured.
     for (int written = 0, run = 0; written < lines; ++run) {
         QList<QByteArray> record{line(QStringLiteral("PARTORA Version:2.0.1 Build:1201 gestartet")),
                                  line(QString(44, u'-')), line(QStringLiteral("Betriebssystem: Debian 12")),
@@ -65,11 +66,11 @@ bool writeLog(const QString &path, int lines)
         record << line(QStringLiteral("Dateisplit Fertig")) << line(QStringLiteral("Anwendung: PARTORA beendet!"))
                << line(QString(29, u'-'));
         for (const QByteArray &text : record) {
-            if (written++ < lines)
-                content += text;
+            if (written++ < lines && file.write(text) != text.size())
+                return false;
         }
     }
-    return file.write(content) == content.size();
+    return file.flush();
 }
 
 } // namespace
@@ -119,13 +120,14 @@ int main(int argc, char **argv)
     } else {
         shown = new frmPrint(&owner, QPoint(0, 0), 9660, log);
         shown->show();
-        shown->repaint();
+        // Painted, as the screen gets it, whether or not the platform shows windows.
+        shown->findChild<LogPreview *>(QStringLiteral("VP"))->viewport()->grab();
     }
     const double firstPage = timer.nsecsElapsed() / 1e9;
     if (auto *preview = shown->findChild<LogPreview *>(QStringLiteral("VP"))) {
         timer.restart();
         preview->setCurrentPage(preview->pageCount());
-        shown->repaint();
+        preview->viewport()->grab();
         lastPage = timer.nsecsElapsed() / 1e9;
     }
     app.processEvents();
@@ -134,6 +136,7 @@ int main(int argc, char **argv)
     delete shown;
     app.processEvents();
     const double after = statusMiB("VmRSS");
+
     std::printf("window=%s lines=%d bytes=%lld first_page_s=%.3f last_page_s=%.3f peak_rss_mib=%.0f "
                 "rss_before_mib=%.0f rss_after_close_mib=%.0f\n",
                 qPrintable(window), lines, static_cast<long long>(QFile(log).size()), firstPage, lastPage, peak,

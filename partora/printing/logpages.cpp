@@ -76,8 +76,8 @@ QStringView LogPages::lineAt(qsizetype offset, qsizetype *next) const
     return rest.first(length);
 }
 
-// Measured as the layout would measure it, with a tab stop to spare for the rounding of
-// tab positions: a line that fits so is sure to give one row.
+// Measured as the layout would measure it, with a character to spare for the rounding
+// of tab positions: a line that fits so is sure to give one row.
 bool LogPages::surelyFitsOneRow(QStringView line) const
 {
     if (m_advance <= 0)
@@ -91,7 +91,7 @@ bool LogPages::surelyFitsOneRow(QStringView line) const
         else
             return false;
     }
-    return x + m_tabStop <= m_width;
+    return x + m_advance <= m_width;
 }
 
 void LogPages::layOut(QTextLayout &layout) const
