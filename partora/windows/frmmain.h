@@ -9,6 +9,7 @@
 #include "partora/windows/splitjobview.h"
 #include "platform/runtimeerror.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <chrono>
@@ -88,6 +89,8 @@ private:
     void Log(const QString &text) override;
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
+    // Puts the status lines that wait into the status box.
+    void showPendingStatus();
     void scheduleCompletionMessage() override;
 
     // The secondary windows, each created afresh, modal to this window, on its corner.
@@ -133,4 +136,8 @@ private:
     QPoint m_publishedPosition;    // in twips
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
+    QElapsedTimer m_lastProgressDrawn; // invalid until a split draws its first step
+    // While a split runs, status lines wait here until its next step is drawn.
+    bool m_splitRunning = false;
+    QString m_pendingStatus;
 };

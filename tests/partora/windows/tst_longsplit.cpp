@@ -87,19 +87,20 @@ void TestLongSplit::progressByBytesAndNoInput()
     InputRecorder recorder(progress);
     qApp->installEventFilter(&recorder);
 
-    // A timer of the test's own fires while the split lets the window answer the
-    // server: it notes the bar, and once clicks the check box and types, as a person
-    // would, through the X server.
+    // The bar's values within the first piece, as the window sets them.
     QList<qint64> firstPiece;
+    connect(progress, &QProgressBar::valueChanged, this, [&] {
+        if (progress->longValue() > 0 && progress->longValue() < pieceSize)
+            firstPiece << progress->longValue();
+    });
+    // A timer of the test's own fires while the split lets the window answer the
+    // server: once, it clicks the check box and types, as a person would, through the
+    // X server.
     bool typed = false;
     QTimer watcher;
     watcher.setInterval(0);
     connect(&watcher, &QTimer::timeout, this, [&] {
-        if (!progress->isVisible())
-            return;
-        if (progress->longValue() > 0 && progress->longValue() < pieceSize && !firstPiece.contains(progress->longValue()))
-            firstPiece << progress->longValue();
-        if (typed)
+        if (!progress->isVisible() || typed)
             return;
         typed = true;
         const QPoint at = check->mapToGlobal(check->rect().center());
@@ -112,7 +113,7 @@ void TestLongSplit::progressByBytesAndNoInput()
     QTest::mouseClick(child<HoverButton>(window, "cmdStart"), Qt::LeftButton);
     watcher.stop();
 
-    QVERIFY(typed);
+    QVERIFY(typed); // the window answered while the split ran
     QVERIFY2(firstPiece.size() >= 3, qPrintable(QStringLiteral("progress within the first piece: %1").arg(firstPiece.size())));
     QVERIFY(std::is_sorted(firstPiece.begin(), firstPiece.end()));
     QCOMPARE(recorder.duringSplit, 0);
