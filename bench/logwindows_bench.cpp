@@ -2,9 +2,10 @@
 // program's own format, and prints how long the window takes to show and how much
 // memory it takes:
 //   logwindows_bench [--lines N] viewer|preview
-// prints one line: window=W lines=N bytes=B first_page_s=T (the preview: the page count
-// and the first page shown; the viewer: the text shown) last_page_s=L (the preview: a
-// jump to the last page) peak_rss_mib=P rss_before_mib=R0 rss_after_close_mib=R1
+// prints one line: window=W lines=N bytes=B pages=P (the preview's) first_page_s=T (the
+// preview: the page count and the first page shown; the viewer: the text shown)
+// last_page_s=L (the preview: a jump to the last page) peak_rss_mib=P
+// rss_before_mib=R0 rss_after_close_mib=R1
 #include "partora/services/logfile.h"
 #include "partora/widgets/logpreview.h"
 #include "partora/windows/frmlogfile.h"
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     timer.start();
     QWidget *shown = nullptr;
     double lastPage = 0;
+    int pages = 0;
     if (window == u"viewer") {
         shown = new frmLogFile(&owner, QPoint(0, 0), log);
         shown->show();
@@ -125,8 +127,9 @@ int main(int argc, char **argv)
     }
     const double firstPage = timer.nsecsElapsed() / 1e9;
     if (auto *preview = shown->findChild<LogPreview *>(QStringLiteral("VP"))) {
+        pages = preview->pageCount();
         timer.restart();
-        preview->setCurrentPage(preview->pageCount());
+        preview->setCurrentPage(pages);
         preview->viewport()->grab();
         lastPage = timer.nsecsElapsed() / 1e9;
     }
@@ -137,9 +140,9 @@ int main(int argc, char **argv)
     app.processEvents();
     const double after = statusMiB("VmRSS");
 
-    std::printf("window=%s lines=%d bytes=%lld first_page_s=%.3f last_page_s=%.3f peak_rss_mib=%.0f "
+    std::printf("window=%s lines=%d bytes=%lld pages=%d first_page_s=%.3f last_page_s=%.3f peak_rss_mib=%.0f "
                 "rss_before_mib=%.0f rss_after_close_mib=%.0f\n",
-                qPrintable(window), lines, static_cast<long long>(QFile(log).size()), firstPage, lastPage, peak,
-                before, after);
+                qPrintable(window), lines, static_cast<long long>(QFile(log).size()), pages, firstPage, lastPage,
+                peak, before, after);
     return 0;
 }
