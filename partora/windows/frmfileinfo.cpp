@@ -59,6 +59,7 @@ frmFileInfo::frmFileInfo(QWidget *owner, const QPoint &ownerCornerTwips, const Q
     Image1->setPixmap(driveIcon.pixmap(Image1->size()));
 
     cmdExit = new QPushButton(QStringLiteral("&OK"), this);
+    cmdExit->setAutoDefault(true); // Return presses it, as Space does
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);

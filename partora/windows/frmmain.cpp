@@ -127,7 +127,9 @@ void frmMain::load(Language language)
     const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
     const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
     cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
-    move(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
+    // The stored corner is the frame's outer one, as Exit stores it.
+    const QPoint stored(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
+    move(ReachableWindowCorner(stored, twipsToPixels(QPoint(DefaultLeftTwips, DefaultTopTwips))));
     StoreMainWindowPosition();
 
     SwitchLanguage(language);
@@ -409,9 +411,14 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == cboSize) {
         if (event->type() == QEvent::FocusIn) {
             // The box's own list closing gives the focus back to a box that never lost it.
+            // Nor does the window merely becoming active again (after a secondary window,
+            // another program), unless a refused size sent the focus here meanwhile.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason)
+            const bool refocused = reason == Qt::ActiveWindowFocusReason && !m_openSizeListOnActivation;
+            if (reason != Qt::PopupFocusReason && !refocused)
                 sizeBoxFocusReceived(reason);
+            if (reason == Qt::ActiveWindowFocusReason)
+                m_openSizeListOnActivation = false;
         } else if (event->type() == QEvent::FocusOut) {
             m_sizeBoxClicked = false;
             // Opening its own list or switching to another program does not leave the box.
@@ -437,8 +444,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Whatever brought the focus (a key, a click, the program, the window becoming active
-// again after a message), the text is selected and the list opens.
+// Whatever brought the focus (a key, a click, a refused size), the text is selected and
+// the list opens.
 void frmMain::sizeBoxFocusReceived(Qt::FocusReason reason)
 {
     // A click into the text would place the caret on its press and close a list opened
@@ -456,7 +463,8 @@ void frmMain::selectAndOpenSizeList()
     // After the event that brought the focus, so that a click on the arrow, which opens
     // the list itself, does not close it again.
     QTimer::singleShot(0, cboSize, [this] {
-        if (cboSize->hasFocus() && !cboSize->view()->isVisible()) {
+        // Never over a secondary window, which takes the input while it is open.
+        if (cboSize->hasFocus() && !cboSize->view()->isVisible() && !QApplication::activeModalWidget()) {
             cboSize->showPopup();
             // The open list takes the keys, which clears the text's selection.
             cboSize->lineEdit()->selectAll();
@@ -572,8 +580,11 @@ QWidget *frmMain::dialogParent()
 
 void frmMain::focusSizeBox()
 {
-    // The box may have the focus already (a message box took the window's activation
-    // only); it selects its text and opens its list all the same.
+    // While a message box still holds the activation, the list opens when the window
+    // is active again. The box may have the focus already (a message box took the
+    // window's activation only); it selects its text and opens its list all the same.
+    if (!isActiveWindow())
+        m_openSizeListOnActivation = true;
     if (cboSize->hasFocus())
         sizeBoxFocusReceived(Qt::OtherFocusReason);
     else
@@ -589,6 +600,8 @@ void frmMain::showBusyLook()
 {
     // The new split's status would be wiped by the last one's completion message.
     Timer2->stop();
+    // The status box tells of this split only, never of an earlier one.
+    txtStatus->clear();
     txtStatus->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     txtTime->setEnabled(false);

@@ -133,4 +133,5 @@ private:
     QPoint m_publishedPosition;    // in twips
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
+    bool m_openSizeListOnActivation = false; // a refused size waits for the window's return
 };

@@ -38,6 +38,7 @@ enum Tab { LanguageTab, LogfileTab, BrowserTab, SystemTab };
 QPushButton *browseButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(QStringLiteral("..."), parent);
+    button->setAutoDefault(true); // Return presses it, as Space does
     button->setObjectName(QLatin1String(name));
     button->setFixedWidth(twipsToPixels(450));
     return button;

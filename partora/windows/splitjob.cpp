@@ -84,8 +84,10 @@ void SplitJob::run(const QString &sizeText, bool deletePieces)
             Dialogs().showMessage(m_view.dialogParent(),
                                   {DialogService::Icon::Critical, ProgramTitle, DiskFullMessage(m_language)});
         } else if (IsSplitRefusal(*error)) {
-            // Nothing was written; the writer's text already says why, in the current language.
+            // Nothing was written; the writer's text already says why, in the current
+            // language, and the status box says it under the source's line.
             WriteLogLine(error->description);
+            m_view.Log(error->description.simplified());
             Dialogs().showMessage(m_view.dialogParent(), {DialogService::Icon::Critical, ProductName(), error->description});
         } else {
             ShowError(m_view.dialogParent(), *error);
