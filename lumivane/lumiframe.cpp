@@ -3,6 +3,7 @@
 
 #include "lumivane/aboutdialog.h"
 #include "lumivane/gradientpainting.h"
+#include "lumivane/lumiframeaccessible.h"
 #include "platform/olecolor.h"
 #include "platform/propertybag.h"
 #include "platform/rounding.h"
@@ -44,6 +45,7 @@ Lumiframe::Lumiframe(QWidget *parent)
     : QWidget(parent)
 {
     initProperties();
+    InstallLumiframeAccessibility();
 }
 
 Lumiframe::~Lumiframe() = default;

@@ -7,6 +7,7 @@
 #include "kestin/control/messages.h"
 #include "kestin/control/mousepointer.h"
 #include "kestin/control/numbertext.h"
+#include "kestin/control/rotextboxaccessible.h"
 #include "kestin/control/textbase.h"
 #include "kestin/control/textvalue.h"
 #include "kestin/popups/phrasemenu.h"
@@ -91,6 +92,7 @@ roTextBox::roTextBox(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (QWidget *editor : m_txBase->editors())
         editor->installEventFilter(this);
+    InstallRoTextBoxAccessibility(this);
     m_txBase->onFocusIn = [this](Qt::FocusReason reason) { arriveInField(reason); };
     m_txBase->onFocusOut = [this](Qt::FocusReason reason) {
         // Switching to another window or opening a menu does not leave the field.

@@ -127,17 +127,17 @@ void frmMain::load(Language language)
     const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
     const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
     cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
-    // The stored corner is the frame's outer one, as Exit stores it.
-    const QPoint stored(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
-    move(ReachableWindowCorner(stored, twipsToPixels(QPoint(DefaultLeftTwips, DefaultTopTwips))));
-    StoreMainWindowPosition();
-
     SwitchLanguage(language);
     setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
     setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     DisableCloseButton(this);
+    // The stored corner is the frame's outer one, as Exit stores it; placed once the
+    // window's kind is settled, since changing it makes the window anew.
+    const QPoint stored(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
+    MoveWindowFrame(*this, ReachableWindowCorner(stored, twipsToPixels(QPoint(DefaultLeftTwips, DefaultTopTwips))));
+    StoreMainWindowPosition();
     labelInfo->clear();
     txtStatus->hide();
 
@@ -169,6 +169,7 @@ void frmMain::createControls()
 
     cboSize = new QComboBox(fraMain);
     cboSize->setObjectName(QStringLiteral("cboSize"));
+    lblSplitSize->setBuddy(cboSize); // names the box for a screen reader
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
     cboSize->setCompleter(nullptr);
@@ -318,6 +319,17 @@ void frmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         if (const auto error = retranslate())
             ShowError(this, *error);
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // While a secondary window is open, this window takes no input: where the window
+        // manager activates it anyway (a click on it, a menu closing), the secondary
+        // window comes forward and keeps the keys.
+        QTimer::singleShot(0, this, [this] {
+            QWidget *secondary = QApplication::activeModalWidget();
+            if (isActiveWindow() && secondary && secondary != this) {
+                secondary->raise();
+                secondary->activateWindow();
+            }
+        });
     }
     QMainWindow::changeEvent(event);
 }
@@ -336,16 +348,29 @@ std::optional<RuntimeError> frmMain::retranslate()
         {Text::Search, [this](const QString &text) { mnuSearch->setText(text); }},
         {Text::Index, [this](const QString &text) { mnuIndex->setText(text); }},
         {Text::Contents, [this](const QString &text) { mnuContents->setText(text); }},
-        {Text::HelpMenu, [this](const QString &text) { mnuHelp->setTitle(text); }},
+        {Text::HelpMenu,
+         [this](const QString &text) {
+             mnuHelp->setTitle(text);
+             cmdHelp->setAccessibleName(text); // a picture alone tells a screen reader nothing
+         }},
         {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
         {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
         {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
         {Text::SplitSizeLabel, [this](const QString &text) { lblSplitSize->setText(text); }},
         {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
-        {Text::DeletePiecesAfterJoining, [this](const QString &text) { imgTrash->setToolTip(text); }},
+        {Text::DeletePiecesAfterJoining,
+         [this](const QString &text) {
+             imgTrash->setToolTip(text);
+             imgTrash->setAccessibleName(text);
+         }},
     };
     const Language language = CurrentLanguage();
+    // The boxes without a caption of their own, named for a screen reader.
+    const bool german = language == Language::German;
+    txtStatus->setAccessibleName(QStringLiteral("Status"));
+    txtTime->setAccessibleName(german ? QStringLiteral("Datum und Uhrzeit") : QStringLiteral("Date and time"));
+    pgb1->setAccessibleName(german ? QStringLiteral("Fortschritt") : QStringLiteral("Progress"));
     for (const auto &[offset, setCaption] : captions) {
         const auto text = LanguageText(language, offset);
         if (!text) {

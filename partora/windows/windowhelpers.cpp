@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 #include "platform/windowclose.h"
+#include "platform/windowframe.h"
 
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -39,6 +40,20 @@ QPoint ReachableWindowCorner(const QPoint &corner, const QPoint &fallback)
         return fallback;
     const QScreen *primary = QGuiApplication::primaryScreen();
     return primary ? primary->availableGeometry().topLeft() : fallback;
+}
+
+void MoveWindowFrame(QWidget &window, const QPoint &corner)
+{
+    window.move(corner);
+    // A window not yet framed puts its inner corner there, and the frame grows up and
+    // left around it: once framed, it moves its frame there.
+    PlaceAgainWhenFramed(&window, WindowFrameMargins(window), [&window, corner](const QMargins &) {
+        if (window.geometry().topLeft() == corner) {
+            window.move(corner);
+            return true;
+        }
+        return window.frameGeometry().topLeft() == corner;
+    });
 }
 
 bool PrinterAvailable()

@@ -19,5 +19,9 @@ QPoint WindowPositionTwips(const QWidget &window);
 // is gone so opens the window in view.
 QPoint ReachableWindowCorner(const QPoint &corner, const QPoint &fallback);
 
+// Puts the outer frame of the top-level window, title bar included, at corner (pixels),
+// also before it is shown, when the window manager has not framed it yet (X11).
+void MoveWindowFrame(QWidget &window, const QPoint &corner);
+
 // True when the print system names a default printer.
 bool PrinterAvailable();

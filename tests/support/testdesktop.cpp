@@ -95,7 +95,7 @@ QRect frameOfWindow(const QString &id)
 QString findWindow(qint64 pid, const QString &title)
 {
     QString id;
-    QTest::qWaitFor(
+    const bool found = QTest::qWaitFor(
         [&] {
             id = toolOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                         QStringLiteral("--pid"), QString::number(pid),
@@ -105,7 +105,7 @@ QString findWindow(qint64 pid, const QString &title)
             return !id.isEmpty();
         },
         10000);
-    return id;
+    return found ? id : QString();
 }
 
 bool pressKeys(const QStringList &keys)

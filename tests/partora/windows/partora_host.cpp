@@ -46,10 +46,12 @@ int main(int argc, char **argv)
     if (args.size() != 4)
         return 2;
     // Under a window manager the frame moves once the window is framed, a moment later.
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 4;
     const QPoint corner(args[2].toInt(), args[3].toInt());
     window.move(corner);
-    QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 2000);
+    if (!QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 2000))
+        return 5;
     QTest::qWait(50);
     if (args[1] == u"exit-button")
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);

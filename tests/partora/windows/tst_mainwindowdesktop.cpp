@@ -179,6 +179,8 @@ void TestMainWindowDesktop::secondaryWindowOpensOnTheMainWindowsCorner()
 void TestMainWindowDesktop::secondaryWindowTakesTheInput()
 {
     frmMain &window = startWindow();
+    window.move(20, 20);
+    QTRY_COMPARE(TestDesktop::frameOf(window).topLeft(), QPoint(20, 20));
     QComboBox *box = sizeBox();
     const QString size = box->currentText();
     box->setFocus(Qt::TabFocusReason);
@@ -194,8 +196,10 @@ void TestMainWindowDesktop::secondaryWindowTakesTheInput()
     QVERIFY(!box->view()->isVisible());
 
     QVERIFY(TestDesktop::pressKeys({QStringLiteral("Down"), QStringLiteral("Down")}));
+    // Options opened on the main window's corner; moved aside, it uncovers the size box.
+    options->move(TestDesktop::frameOf(window).right() + 20, 20);
     const QPoint arrow = box->mapToGlobal(QPoint(box->width() - 6, box->height() / 2));
-    QVERIFY(!options->frameGeometry().contains(arrow));
+    QTRY_VERIFY(!TestDesktop::frameOf(*options).contains(arrow));
     QVERIFY(TestDesktop::clickAt(arrow));
     QTest::qWait(200);
     QVERIFY(!box->view()->isVisible());
@@ -255,6 +259,9 @@ void TestMainWindowDesktop::returnPressesTheFocusedButton()
     QCOMPARE(window.focusWidget(), child<HoverButton>(window, "cmdStart"));
     QVERIFY(TestDesktop::pressKeys({key}));
     QTRY_COMPARE(m_dialogs->messages.size(), 1);
+    QTRY_VERIFY(sizeBox()->view()->isVisible()); // the refused size opens the list
+    QVERIFY(TestDesktop::pressKeys({QStringLiteral("Escape")}));
+    QTRY_VERIFY(!sizeBox()->view()->isVisible());
 
     child<HoverButton>(window, "cmdTargetInfo")->click();
     QTRY_VERIFY(QApplication::activeModalWidget());
