@@ -15,7 +15,7 @@ class QWidget;
 QMargins WindowFrameMargins(const QWidget &window);
 
 // Once window shows with its real frame, calls place(frame) on each of its moves while
-// that returns false (the window has not settled where it belongs yet), for a second at
-// most; not at all when the real frame is the expected one that the window was placed
+// that returns false (the window has not settled where it belongs yet), for a few
+// seconds at most; not at all when the real frame is the expected one that the window was placed
 // by, or for a window that is shown already.
 void PlaceAgainWhenFramed(QWidget *window, const QMargins &expected, std::function<bool(const QMargins &)> place);

@@ -285,7 +285,7 @@ QString CalculatorEngine::result() const
 std::optional<QString> CalculatorEngine::takeResult()
 {
     const QString text = result();
-    if (text.isEmpty() || !ScaleBetrag(text, m_nachkomma)) {
+    if (!text.isEmpty() && !ScaleBetrag(text, m_nachkomma)) {
         showError();
         return std::nullopt;
     }

@@ -57,8 +57,8 @@ public:
     // The text OK hands back: the display with a decimal comma, without blanks and
     // trailing point ("53,2", "120", ",5"); "" while the display shows an error.
     QString result() const;
-    // What OK takes: result(), or nothing while the display shows an error or a number
-    // that no amount with the field's decimals can carry ("1E+24"); the display then
+    // What OK takes: result() ("" while the display shows an error). Nothing for a number
+    // that no amount with the field's decimals can carry ("1E+24"): the display then
     // shows the error, and the field is left as it was.
     [[nodiscard]] std::optional<QString> takeResult();
 

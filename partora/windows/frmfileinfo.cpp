@@ -73,7 +73,10 @@ frmFileInfo::frmFileInfo(QWidget *owner, const QPoint &ownerCornerTwips, const Q
 
 void frmFileInfo::retranslate()
 {
-    setCaptions({{Text::TargetDriveInfo, [this](const QString &text) { setWindowTitle(text); }}});
+    setCaptions({{Text::TargetDriveInfo, [this](const QString &text) {
+                      setWindowTitle(text);
+                      Image1->setAccessibleName(text); // the drive's picture, for a screen reader
+                  }}});
 }
 
 void frmFileInfo::layOutLines()

@@ -356,7 +356,11 @@ std::optional<RuntimeError> frmMain::retranslate()
         {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
         {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
         {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
-        {Text::SplitSizeLabel, [this](const QString &text) { lblSplitSize->setText(text); }},
+        {Text::SplitSizeLabel,
+         [this](const QString &text) {
+             lblSplitSize->setText(text);
+             cboSize->lineEdit()->setAccessibleName(text); // the box's text field, for a screen reader
+         }},
         {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
         {Text::DeletePiecesAfterJoining,

@@ -215,8 +215,16 @@ void frmOptionen::retranslate()
         {Text::LanguageTab, [this](const QString &text) { SSTAB1->setTabText(LanguageTab, text); }},
         {Text::LogfileTab, [this](const QString &text) { SSTAB1->setTabText(LogfileTab, text); }},
         {Text::LanguageLabel, [this](const QString &text) { lblLang->setText(text); }},
-        {Text::German, [this](const QString &text) { optGerman->setText(text); }},
-        {Text::English, [this](const QString &text) { optEnglish->setText(text); }},
+        {Text::German,
+         [this](const QString &text) {
+             optGerman->setText(text);
+             imgGerman->setAccessibleName(text); // the flag, for a screen reader
+         }},
+        {Text::English,
+         [this](const QString &text) {
+             optEnglish->setText(text);
+             imgEng->setAccessibleName(text);
+         }},
         {Text::Ok,
          [this](const QString &text) {
              cmdExit->setText(text);

@@ -14,6 +14,7 @@
 #include "tests/support/testdesktop.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -48,6 +49,8 @@ private slots:
     void webPageWithoutABrowserNamesTheAddress();
     void refusedSplitShowsItsReasonInTheStatusBox();
     void helpWindowFollowsTheLanguage();
+    void everyControlHasANameAndRole_data();
+    void everyControlHasANameAndRole();
 
 private:
     frmMain &startWindow();
@@ -139,10 +142,17 @@ void TestMainWindowDesktop::exitAndStartKeepTheFrameWhereItWas()
         QVERIFY(started.waitForStarted());
         const QString id = TestDesktop::findWindow(started.processId(), QStringLiteral("PARTORA Vers"));
         QVERIFY(!id.isEmpty());
-        QTest::qWait(300); // the window manager places and frames it
-        const QRect frame = TestDesktop::frameOfWindow(id);
+        // The window manager places and frames it; where it settles is what the user sees.
+        QRect frame;
+        const bool settled = QTest::qWaitFor([&] {
+            frame = TestDesktop::frameOfWindow(id);
+            return frame.topLeft() == corner;
+        }, 5000);
+        QTest::qWait(200);
+        frame = TestDesktop::frameOfWindow(id);
         started.kill();
         started.waitForFinished();
+        QVERIFY(settled);
         QCOMPARE(frame.topLeft(), corner);
         QVERIFY(frame.height() > frame.width() / 2); // a framed window, not its client area
     }
@@ -374,6 +384,60 @@ void TestMainWindowDesktop::helpWindowFollowsTheLanguage()
         if (qobject_cast<HelpWindow *>(widget))
             widget->close();
     }
+}
+
+void TestMainWindowDesktop::everyControlHasANameAndRole_data()
+{
+    QTest::addColumn<QString>("opening"); // the main window's action that opens the window, or none
+    QTest::addColumn<Language>("language");
+    QTest::newRow("main window") << QString() << Language::German;
+    QTest::newRow("main window, English") << QString() << Language::English;
+    QTest::newRow("options") << QStringLiteral("mnuOptionen") << Language::German;
+    QTest::newRow("log viewer") << QStringLiteral("mnuLogfile") << Language::English;
+    QTest::newRow("target drive") << QStringLiteral("cmdTargetInfo") << Language::German;
+}
+
+// Read through Qt's accessibility, as a screen reader reads it over AT-SPI: every
+// control a user can reach tells what it is and what it is called.
+void TestMainWindowDesktop::everyControlHasANameAndRole()
+{
+    QFETCH(QString, opening);
+    QFETCH(Language, language);
+    QAccessible::setActive(true);
+    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language,
+                   language == Language::German ? 1 : 2);
+    frmMain &window = startWindow();
+    QWidget *shown = &window;
+    if (!opening.isEmpty()) {
+        if (auto *action = window.findChild<QAction *>(opening))
+            action->trigger();
+        else
+            child<QAbstractButton>(window, qPrintable(opening))->click();
+        QTRY_VERIFY((shown = QApplication::activeModalWidget()));
+    }
+    const QList<QAccessible::Role> controls = {
+        QAccessible::Button,   QAccessible::CheckBox,    QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::SpinBox,  QAccessible::EditableText, QAccessible::ProgressBar, QAccessible::PageTab,
+        QAccessible::Graphic, QAccessible::MenuItem};
+    QStringList unnamed;
+    std::function<void(QAccessibleInterface *, const QString &)> visit = [&](QAccessibleInterface *node,
+                                                                             const QString &path) {
+        if (node->state().invisible)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        const QString where = path + u'/' + (node->object() ? node->object()->objectName() : QString());
+        if (controls.contains(node->role()) && name.trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (role %2)").arg(where).arg(int(node->role()));
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface *child = node->child(i))
+                visit(child, where);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(shown), QString());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    if (shown != &window)
+        shown->close();
+    QAccessible::setActive(false);
 }
 
 TEST_DESKTOP_MAIN(TestMainWindowDesktop)
