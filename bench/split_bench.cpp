@@ -1,6 +1,8 @@
 // Splits a file beside itself exactly as the split job does, and prints how fast:
-//   split_bench --size-kb K [--delete] [--lang de|en] FILE
+//   split_bench --size-kb K [--delete] [--replace] [--lang de|en] FILE
 // prints one line: pieces=N bytes=L seconds=T mib_per_s=R
+// Pieces or a script that another file's split left at the same names are kept, and the
+// split is not made, unless --replace is given.
 #include "partora/services/language.h"
 #include "partora/split/piecewriter.h"
 
@@ -15,13 +17,21 @@ namespace {
 class PieceCounter : public SplitObserver
 {
 public:
+    explicit PieceCounter(bool replaceOthers)
+        : m_replaceOthers(replaceOthers)
+    {
+    }
     int pieces = 0;
+    bool mayReplaceEarlierSplit(const QString &, const EarlierSplit &) override { return m_replaceOthers; }
     void pieceWritten(const QString &) override { ++pieces; }
+
+private:
+    const bool m_replaceOthers;
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: split_bench --size-kb K [--delete] [--lang de|en] FILE\n");
+    std::fprintf(stderr, "usage: split_bench --size-kb K [--delete] [--replace] [--lang de|en] FILE\n");
     return 2;
 }
 
@@ -33,6 +43,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     int sizeKB = 0;
     bool deleteFlag = false;
+    bool replaceOthers = false;
     QString file;
     Language language = Language::English;
     while (!args.isEmpty()) {
@@ -41,6 +52,8 @@ int main(int argc, char **argv)
             sizeKB = args.takeFirst().toInt();
         else if (arg == u"--delete")
             deleteFlag = true;
+        else if (arg == u"--replace")
+            replaceOthers = true;
         else if (arg == u"--lang" && !args.isEmpty())
             language = args.takeFirst() == u"de" ? Language::German : Language::English;
         else if (file.isEmpty() && !arg.startsWith(u'-'))
@@ -57,7 +70,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "split_bench: %s is smaller than one piece\n", qPrintable(file));
         return 1;
     }
-    PieceCounter counter;
+    PieceCounter counter(replaceOthers);
     QElapsedTimer timer;
     timer.start();
     const auto error = WritePiecesAndScript(file, length, pieceSize, deleteFlag, language, counter);

@@ -19,13 +19,20 @@ namespace {
 
 // The system's file calls, under names of their own: Windows spells them with an
 // underscore, and macros named open, write or close would rename BinaryFile's members.
-int systemOpen(const char *path, int flags)
+int systemOpen(const char *path, int flags, int permissions)
 {
 #ifdef Q_OS_WIN
-    return ::_open(path, flags | _O_BINARY, _S_IREAD | _S_IWRITE);
+    // Windows knows only whether a file is read-only.
+    return ::_open(path, flags | _O_BINARY, (permissions & 0200) ? _S_IREAD | _S_IWRITE : _S_IREAD);
 #else
-    return ::open(path, flags, 0666);
+    return ::open(path, flags, permissions);
 #endif
+}
+
+bool isPlainFile(int descriptor)
+{
+    struct stat info;
+    return ::fstat(descriptor, &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG;
 }
 
 qint64 systemRead(int descriptor, char *buffer, qint64 size)
@@ -99,13 +106,18 @@ BinaryFile &BinaryFile::operator=(BinaryFile &&other) noexcept
     return *this;
 }
 
-std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
+std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode, int permissions)
 {
     if (isOpen())
         systemClose(m_descriptor);
     int flags = 0;
     switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
+#ifdef Q_OS_WIN
+    case Mode::ReadPlainFile: flags |= O_RDONLY; break;
+#else
+    case Mode::ReadPlainFile: flags |= O_RDONLY | O_NOFOLLOW | O_NONBLOCK; break;
+#endif
     case Mode::CreateOrTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
     case Mode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
@@ -114,9 +126,92 @@ std::optional<RuntimeError> BinaryFile::open(const QString &path, Mode mode)
     flags |= O_CLOEXEC;
 #endif
     m_path = path;
-    m_descriptor = systemOpen(systemPath(path).constData(), flags);
+    m_descriptor = systemOpen(systemPath(path).constData(), flags, permissions);
     if (m_descriptor < 0)
         return RuntimeError::fromErrno(errno, path);
+    if (mode == Mode::ReadPlainFile && !isPlainFile(m_descriptor)) {
+        systemClose(std::exchange(m_descriptor, -1));
+        return RuntimeError::withNumber(RuntimeError::PathFileAccessError, path);
+    }
+    return std::nullopt;
+}
+
+std::optional<RuntimeError> BinaryFile::openUnnamed(const QString &folder, int permissions, bool *supported)
+{
+    if (isOpen())
+        systemClose(m_descriptor);
+    m_path = folder;
+    *supported = false;
+#if defined(Q_OS_LINUX) && defined(O_TMPFILE)
+    m_descriptor = ::open(systemPath(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+    if (m_descriptor >= 0) {
+        *supported = true;
+        return std::nullopt;
+    }
+    switch (errno) {
+    case EOPNOTSUPP: // a file system without unnamed files
+    case EISDIR:     // a kernel that does not know the flag
+    case EINVAL:
+        return std::nullopt;
+    default:
+        return RuntimeError::fromErrno(errno, folder);
+    }
+#else
+    Q_UNUSED(permissions);
+    return std::nullopt;
+#endif
+}
+
+std::optional<RuntimeError> BinaryFile::linkTo(const QString &path)
+{
+#if defined(Q_OS_LINUX) && defined(O_TMPFILE)
+    const QByteArray target = systemPath(path);
+    // The descriptor itself names the file for a process allowed to do so; otherwise its
+    // entry in /proc does.
+    if (::linkat(m_descriptor, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) == 0) {
+        m_path = path;
+        return std::nullopt;
+    }
+    const QByteArray procEntry = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    if (::linkat(AT_FDCWD, procEntry.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        m_path = path;
+        return std::nullopt;
+    }
+    return RuntimeError::fromErrno(errno, path);
+#else
+    return RuntimeError::withNumber(RuntimeError::PathFileAccessError, path);
+#endif
+}
+
+int BinaryFile::permissions() const
+{
+    struct stat info;
+    if (!isOpen() || ::fstat(m_descriptor, &info) != 0)
+        return 0666;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
+std::optional<RuntimeError> BinaryFile::readAtMost(qint64 limit, QByteArray *content)
+{
+    content->clear();
+    constexpr qint64 Block = 65536;
+    while (content->size() < limit) {
+        const qint64 start = content->size();
+        content->resize(std::min(start + Block, limit));
+        const qint64 got = systemRead(m_descriptor, content->data() + start, content->size() - start);
+        if (got < 0 && errno == EINTR) {
+            content->resize(start);
+            continue;
+        }
+        if (got <= 0) {
+            const int readError = errno;
+            content->resize(start);
+            if (got < 0)
+                return RuntimeError::fromErrno(readError, m_path);
+            break;
+        }
+        content->resize(start + got);
+    }
     return std::nullopt;
 }
 

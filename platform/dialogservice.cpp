@@ -44,6 +44,16 @@ public:
         box.exec();
     }
 
+    bool askYesNo(QWidget *parent, const Message &question) override
+    {
+        QMessageBox box(messageBoxIcon(question.icon), question.title, question.text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override
     {
         QFileDialog dialog(parent, request.title);

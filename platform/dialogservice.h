@@ -68,6 +68,9 @@ public:
 
     // Shows the message with one OK button and returns when it is closed.
     virtual void showMessage(QWidget *parent, const Message &message) = 0;
+    // Shows the question with the buttons Yes and No, No being the default, and returns
+    // whether the user chose Yes; closing the box is No.
+    virtual bool askYesNo(QWidget *parent, const Message &question) = 0;
     // The chosen file's full path; nothing when the user cancelled.
     virtual std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) = 0;
     // The full path to save to; nothing when the user cancelled.

@@ -17,8 +17,9 @@ bool isSeparator(QChar c)
 
 QString PieceBaseName(const QString &path)
 {
+    const qsizetype fileNameStart = path.size() - FileNameOf(path).size();
     const qsizetype dot = path.lastIndexOf(u'.');
-    return dot < 0 ? path + u'.' : path.left(dot + 1);
+    return dot < fileNameStart ? path + u'.' : path.left(dot + 1);
 }
 
 QString PieceName(const QString &baseName, qint64 pieceNumber)

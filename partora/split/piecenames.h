@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The path cut just after its last "." (dot included), or the path and "." when it has
-// none. The dot may lie in a folder name: C:\Alt.2002\archiv gives C:\Alt.
+// The path cut just after the last "." of its file name (dot included), or the path and
+// "." when the file name has none. A dot in a folder name does not count, so the pieces
+// of C:\Alt.2002\archiv are archiv.001 … beside it, not Alt.001 in the parent folder.
 QString PieceBaseName(const QString &path);
 
 // The base name followed by the piece number in at least three digits: film.001.

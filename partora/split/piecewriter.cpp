@@ -6,6 +6,10 @@
 
 #include <QFileInfo>
 
+bool SplitObserver::mayReplaceEarlierSplit(const QString &, const EarlierSplit &)
+{
+    return false;
+}
 void SplitObserver::pieceStarting(int, qint64, const QString &) {}
 void SplitObserver::pieceReplaced(const QString &) {}
 void SplitObserver::pieceWritten(const QString &) {}
@@ -46,9 +50,14 @@ std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint
         return refusal;
     if (auto refusal = RefuseOverwritingSource(sourcePath, pieceCount, language))
         return refusal;
+    const EarlierSplit earlier = FindEarlierSplit(sourcePath, pieceCount);
+    if (earlier.belongsToAnotherFile(sourcePath) && !observer.mayReplaceEarlierSplit(sourcePath, earlier))
+        return RuntimeError{SplitDeclined, sourcePath};
     BinaryFile source;
     if (auto error = source.open(sourcePath, BinaryFile::Mode::Read))
         return error;
+    // A private file's pieces are as private as the file.
+    const int permissions = source.permissions() & 0666;
 
     // An earlier script goes first, so a split that fails leaves none that lists pieces
     // of another split; only a link there is worth telling the user about.
@@ -58,9 +67,9 @@ std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint
     if (oldScript.wasLink)
         observer.pieceReplaced(scriptName);
     PendingScript script(scriptName);
-    if (auto error = script.create())
+    if (auto error = script.create(permissions))
         return error;
-    RejoinScript text(sourcePath);
+    RejoinScript text(sourcePath, deleteFlag);
     if (auto error = script.write(text.header(language)))
         return error;
 
@@ -74,7 +83,7 @@ std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint
         if (oldPiece.removed)
             observer.pieceReplaced(pieceName);
         BinaryFile piece;
-        if (auto error = piece.open(pieceName, BinaryFile::Mode::CreateNew))
+        if (auto error = piece.open(pieceName, BinaryFile::Mode::CreateNew, permissions))
             return error;
         if (auto error = CopyBytes(std::min(pieceSize, sourceLength - offset), source, piece, copyMethod))
             return error;

@@ -10,6 +10,7 @@
 
 #include "partora/services/language.h"
 #include "partora/split/copybytes.h"
+#include "partora/split/earliersplit.h"
 #include "partora/split/piecenames.h"
 #include "platform/runtimeerror.h"
 
@@ -21,6 +22,11 @@ class SplitObserver
 {
 public:
     virtual ~SplitObserver() = default;
+    // Pieces or a join script stand at this split's names, and no script there joins a
+    // file of the source's name: they may be another file's only copy. Answers whether
+    // they may be replaced; the split ends with nothing changed when not. No, unless an
+    // observer asks the user.
+    virtual bool mayReplaceEarlierSplit(const QString &sourcePath, const EarlierSplit &earlier);
     // Before anything of piece n is touched; offset is where it starts in the source.
     virtual void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName);
     // What stood at a piece's name, or a link at the script's name, has just been deleted
@@ -32,10 +38,13 @@ public:
 
 // Writes every piece of the sourceLength bytes at sourcePath, pieceSize bytes each but
 // the last, and the script; with deleteFlag the script deletes the pieces and itself
-// after a join that gave the source's length. The script's notice and a refusal's
+// after a join that gave the source's length. The pieces and the script get the
+// source's permission bits for reading and writing. The script's notice and a refusal's
 // message are in the given language.
-// Stops at the first file error and returns it; the pieces written so far stay on disk,
-// the unfinished script does not.
+// Returns a refusal (SplitRefused) or, when the observer kept another file's pieces, an
+// error numbered SplitDeclined before anything is written. Stops at the first file
+// error and returns it; the pieces written so far stay on disk, the unfinished script
+// does not.
 [[nodiscard]] std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint64 sourceLength,
                                                                qint64 pieceSize, bool deleteFlag, Language language,
                                                                SplitObserver &observer,

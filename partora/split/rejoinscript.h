@@ -1,8 +1,11 @@
 // The text of the batch script that joins the pieces back into the source file with the
 // command interpreter's binary copy, and can then delete the pieces and itself.
 // Every line ends with CR LF and, line end included, stays within the interpreter's
-// 8191-character limit. The script is in code page 850 when every name it holds fits
-// there, else it switches the interpreter to UTF-8 in its first line and is in UTF-8.
+// 8191-character limit. The interpreter reads it in the console's OEM code page: 437 on
+// English Windows, 850 on Western European ones. The script is in code page 850 as it
+// is when every name it holds reads alike in both; in code page 850 after switching the
+// interpreter to it in its first line when the names fit 850 only; else in UTF-8 after
+// switching the interpreter to that.
 #pragma once
 
 #include "partora/services/language.h"
@@ -25,13 +28,15 @@ class RejoinScript
 {
 public:
     enum class Encoding {
-        CodePage850, // the interpreter's OEM code page on Western European systems
-        Utf8,        // after "@chcp 65001 >nul", for names code page 850 cannot hold
+        CodePage850,          // names that read alike in code pages 437 and 850
+        CodePage850AfterChcp, // after "@chcp 850 >nul", for names that fit code page 850 only
+        Utf8,                 // after "@chcp 65001 >nul", for names code page 850 cannot hold
     };
 
     // The script of the pieces of sourcePath; its names must have passed
-    // UnsafeScriptCharacter.
-    explicit RejoinScript(const QString &sourcePath);
+    // UnsafeScriptCharacter. With deleteFlag it deletes the pieces and itself after a
+    // join that wrote the whole file, and stops at a copy that failed.
+    RejoinScript(const QString &sourcePath, bool deleteFlag);
 
     Encoding encoding() const { return m_encoding; }
 
@@ -42,7 +47,10 @@ public:
     // Where the line would grow too long, the line is ended and the copy goes on in a
     // new one that appends to the joined file: copy /b film.avi + film.096 …
     QByteArray listPiece(qint64 pieceNumber);
-    // The blank and the joined file's name that end the (last) copy line, with its end.
+    // The blank and the joined file's name that end the (last) copy line, with its end;
+    // with the delete flag followed by the line that stops the script when the copy
+    // failed (a target that cannot be overwritten keeps its old content, which the
+    // length check alone could take for the join).
     QByteArray endOfCopy() const;
     // The lines that run only after a successful join: the script stops unless the joined
     // file has exactly joinedLength bytes (copy passes over a missing piece without an
@@ -55,12 +63,15 @@ public:
     QByteArray fileName(const QString &name) const;
 
 private:
+    // The blank, the joined file's name and the line end that close a copy line.
+    QByteArray copyLineEnd() const;
     QByteArray encoded(const QString &text) const;
     QByteArray line(const QString &text) const;
 
     QString m_baseName;       // film. — the pieces' and the script's names begin so
     QByteArray m_joinedName;  // the source's file name as the script writes it
     Encoding m_encoding;
+    bool m_deleteFlag;
     qsizetype m_lineLength = 0; // of the copy line being written, without its end
     bool m_anyPieceListed = false;
 };

@@ -3,6 +3,7 @@
 #include "partora/split/piecenames.h"
 #include "partora/split/rejoinscript.h"
 #include "partora/split/splittexts.h"
+#include "partora/split/windowsnames.h"
 
 #include <QFile>
 
@@ -17,8 +18,8 @@ RuntimeError refusal(const QString &description)
     return {SplitRefused, description};
 }
 
-// What makes two paths one file: the same name where names ignore case, and on systems
-// with inodes the same device and inode.
+// What makes two files of one folder one file: a name that Windows reads alike, and on
+// systems with inodes the same device and inode.
 class FileIdentity
 {
 public:
@@ -37,7 +38,7 @@ public:
 
     bool operator==(const FileIdentity &other) const
     {
-        if (QString::compare(m_path, other.m_path, Qt::CaseInsensitive) == 0)
+        if (SameNameOnWindows(FileNameOf(m_path), FileNameOf(other.m_path)))
             return true;
         return m_known && other.m_known && m_device == other.m_device && m_inode == other.m_inode;
     }
@@ -53,11 +54,25 @@ private:
 
 std::optional<RuntimeError> RefuseUnsafeNames(const QString &sourcePath, Language language)
 {
+    if (!RoundTripsThroughFileSystem(sourcePath))
+        return refusal(WindowsNameRefusal(sourcePath, FileNameOf(sourcePath), NameProblem::NotInFileSystemEncoding,
+                                          language));
     const QString baseName = PieceBaseName(sourcePath);
-    for (const QString &name : {FileNameOf(sourcePath), FileNameOf(PieceName(baseName, 1))}) {
+    const QString scriptName = FileNameOf(ScriptName(baseName));
+    // Every piece name differs from the first only in its digits.
+    const QStringList names = {FileNameOf(sourcePath), FileNameOf(PieceName(baseName, 1)), scriptName};
+    for (const QString &name : names) {
         if (const auto character = UnsafeScriptCharacter(name))
             return refusal(UnsafeNameRefusal(sourcePath, name, *character, language));
     }
+    for (const QString &name : names) {
+        if (EndsInBlankOrDot(name))
+            return refusal(WindowsNameRefusal(sourcePath, name, NameProblem::EndsInBlankOrDot, language));
+        if (IsWindowsDeviceName(name))
+            return refusal(WindowsNameRefusal(sourcePath, name, NameProblem::DeviceName, language));
+    }
+    if (scriptName.contains(u'%'))
+        return refusal(WindowsNameRefusal(sourcePath, scriptName, NameProblem::PercentInScriptName, language));
     return std::nullopt;
 }
 
@@ -74,4 +89,18 @@ std::optional<RuntimeError> RefuseOverwritingSource(const QString &sourcePath, q
             return refusal(SameFileRefusal(sourcePath, pieceName, false, language));
     }
     return std::nullopt;
+}
+
+std::optional<QString> NameLongForWindows(const QString &sourcePath, qint64 pieceCount)
+{
+    const QString baseName = PieceBaseName(sourcePath);
+    QString longest;
+    for (const QString &path : {sourcePath, PieceName(baseName, pieceCount), ScriptName(baseName)}) {
+        const QString name = FileNameOf(path);
+        if (name.size() > longest.size())
+            longest = name;
+    }
+    if (!LongForWindowsPath(longest))
+        return std::nullopt;
+    return longest;
 }

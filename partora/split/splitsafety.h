@@ -19,12 +19,23 @@ inline bool IsSplitRefusal(const RuntimeError &error)
     return error.number == SplitRefused;
 }
 
-// Refuses names that the join script cannot hold: the source's own, which the script
-// joins into, and the pieces', whose stem may come from a folder (C:\Alt.2002\archiv).
+// The number of a split that the user called off before anything was written, when
+// asked whether another file's pieces may be replaced.
+inline constexpr int SplitDeclined = 1002;
+
+// Refuses names that the join script cannot hold, or that Windows would read as another
+// name: the source's own, which the script joins into, the pieces' and the script's.
+// Also refuses a source path that does not name exactly the file it was read from.
 [[nodiscard]] std::optional<RuntimeError> RefuseUnsafeNames(const QString &sourcePath, Language language);
 
 // Refuses when the script or one of the pieceCount pieces would be the source file:
 // the same device and inode (a hard or symbolic link to it included), or a name that
-// differs from it only in case, since Windows, where the script runs, ignores case.
+// Windows, where the script runs, reads as the source's (case and trailing blanks and
+// dots ignored).
 [[nodiscard]] std::optional<RuntimeError> RefuseOverwritingSource(const QString &sourcePath, qint64 pieceCount,
                                                                   Language language);
+
+// The longest name of the split (the source's, the last piece's or the script's) when it
+// is too long for a path on Windows in all but the shortest folders; nothing otherwise.
+// Not a refusal: the pieces can still be joined here or in a short folder there.
+std::optional<QString> NameLongForWindows(const QString &sourcePath, qint64 pieceCount);

@@ -90,16 +90,26 @@ QString DiskFullMessage(Language language)
                                              "and run the application again!");
 }
 
+namespace {
+
+// The common start of every refusal: which file is not split.
+QString notSplit(const QString &sourcePath, Language language)
+{
+    return german(language) ? QStringLiteral("Die Datei ") + shownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: ")
+                            : QStringLiteral("The file ") + shownPath(sourcePath) + QStringLiteral(" is not split: ");
+}
+
+} // namespace
+
 QString SameFileRefusal(const QString &sourcePath, const QString &otherPath, bool isScript, Language language)
 {
-    const QString source = shownPath(sourcePath);
     const QString other = shownPath(FileNameOf(otherPath));
     if (german(language))
-        return QStringLiteral("Die Datei ") + source + QStringLiteral(" wird nicht zerlegt: ")
+        return notSplit(sourcePath, language)
                + (isScript ? QStringLiteral("Das Skript zum Zusammensetzen, ") + other + u','
                            : QStringLiteral("Das Teilstück ") + other)
                + QStringLiteral(" wäre dieselbe Datei und würde sie zerstören.");
-    return QStringLiteral("The file ") + source + QStringLiteral(" is not split: ")
+    return notSplit(sourcePath, language)
            + (isScript ? QStringLiteral("the join script, ") + other + u',' : QStringLiteral("the piece ") + other)
            + QStringLiteral(" would be the same file and destroy it.");
 }
@@ -109,16 +119,87 @@ QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar 
     const bool control = character.category() == QChar::Other_Control;
     const QString code = QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     if (german(language))
-        return QStringLiteral("Die Datei ") + shownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: Der Name ")
-               + shownPath(name) + QStringLiteral(" enthält ")
+        return notSplit(sourcePath, language) + QStringLiteral("Der Name ") + shownPath(name) + QStringLiteral(" enthält ")
                + (control ? QStringLiteral("das Steuerzeichen ") + code
                           : QStringLiteral("das Zeichen „") + character + QStringLiteral("“"))
                + QStringLiteral(", das Windows in Dateinamen nicht erlaubt und das im Skript zum Zusammensetzen "
                                 "nicht sicher stehen kann.");
-    return QStringLiteral("The file ") + shownPath(sourcePath) + QStringLiteral(" is not split: the name ")
-           + shownPath(name) + QStringLiteral(" contains ")
+    return notSplit(sourcePath, language) + QStringLiteral("the name ") + shownPath(name) + QStringLiteral(" contains ")
            + (control ? QStringLiteral("the control character ") + code
                       : QStringLiteral("the character \"") + character + u'"')
            + QStringLiteral(", which Windows does not allow in file names and which cannot stand safely in the "
                             "join script.");
+}
+
+QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameProblem problem, Language language)
+{
+    const QString shown = shownPath(name);
+    const bool de = german(language);
+    QString reason;
+    switch (problem) {
+    case NameProblem::EndsInBlankOrDot:
+        reason = de ? QStringLiteral("Der Name „") + shown
+                          + QStringLiteral("“ endet auf ein Leerzeichen oder einen Punkt. Windows lässt beides weg, "
+                                           "sodass das Zusammensetzen eine andere Datei schreiben würde.")
+                    : QStringLiteral("the name \"") + shown
+                          + QStringLiteral("\" ends in a blank or a dot. Windows drops both, so the join would write "
+                                           "another file.");
+        break;
+    case NameProblem::DeviceName:
+        reason = de ? QStringLiteral("Der Name ") + shown
+                          + QStringLiteral(" ist unter Windows ein Gerätename (wie CON, PRN, AUX, NUL, COM1 oder "
+                                           "LPT1), unter dem keine Datei stehen kann.")
+                    : QStringLiteral("the name ") + shown
+                          + QStringLiteral(" is a device name on Windows (like CON, PRN, AUX, NUL, COM1 or LPT1), "
+                                           "under which no file can be stored.");
+        break;
+    case NameProblem::PercentInScriptName:
+        reason = de ? QStringLiteral("Der Name des Skripts zum Zusammensetzen, ") + shown
+                          + QStringLiteral(", enthält „%“, das Windows beim Start des Skripts durch den Wert einer "
+                                           "Variablen ersetzt, sodass ein anderes Skript laufen könnte.")
+                    : QStringLiteral("the name of the join script, ") + shown
+                          + QStringLiteral(", contains \"%\", which Windows replaces by the value of a variable when "
+                                           "the script is started, so another script could run.");
+        break;
+    case NameProblem::NotInFileSystemEncoding:
+        reason = de ? QStringLiteral("Der Name ") + shown
+                          + QStringLiteral(" enthält Zeichen, die in der Kodierung des Dateisystems nicht gültig "
+                                           "sind, sodass eine andere Datei zerlegt werden könnte.")
+                    : QStringLiteral("the name ") + shown
+                          + QStringLiteral(" holds characters that are not valid in the file system's encoding, so "
+                                           "another file could be split in its place.");
+        break;
+    }
+    return notSplit(sourcePath, language) + reason;
+}
+
+QString LongNameForWindowsNote(const QString &name, Language language)
+{
+    return german(language)
+               ? QStringLiteral("Hinweis: Der Name ") + shownPath(name)
+                     + QStringLiteral(" ist für Windows sehr lang. Dort lassen sich die Teile nur in einem Ordner "
+                                      "mit kurzem Pfad zusammensetzen (Pfade bis 260 Zeichen).")
+               : QStringLiteral("Note: the name ") + shownPath(name)
+                     + QStringLiteral(" is long for Windows. There, the pieces can be joined only in a folder with a "
+                                      "short path (paths up to 260 characters).");
+}
+
+QString ReplaceEarlierSplitQuestion(const QString &sourcePath, const QStringList &names, const QString &otherTarget,
+                                    Language language)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << shownPath(FileNameOf(name));
+    const QString list = shown.join(QStringLiteral(", "));
+    const QString source = shownPath(FileNameOf(sourcePath));
+    if (german(language))
+        return QStringLiteral("Im Ordner stehen schon Teilstücke oder ein Skript zum Zusammensetzen, die nicht zur Datei ")
+               + source + QStringLiteral(" gehören")
+               + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (sie setzen ") + shownPath(otherTarget)
+                                                          + QStringLiteral(" zusammen)"))
+               + QStringLiteral(":\n") + list
+               + QStringLiteral("\n\nSollen sie ersetzt werden? Was sie zusammensetzen, ginge dabei verloren.");
+    return QStringLiteral("The folder already holds pieces or a join script that do not belong to the file ") + source
+           + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (they join ") + shownPath(otherTarget) + u')')
+           + QStringLiteral(":\n") + list + QStringLiteral("\n\nReplace them? What they join would be lost.");
 }

@@ -5,6 +5,7 @@
 #include "partora/services/language.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // "Quelldatei: …" with the size in whole KB; the same in both languages.
@@ -26,3 +27,23 @@ QString SameFileRefusal(const QString &sourcePath, const QString &otherPath, boo
 // Why a split is refused before anything is written: the name that the join script
 // would hold contains a character that no script may hold.
 QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar character, Language language);
+
+// What makes a name one that Windows would read as another, or one that cannot be
+// written safely at all.
+enum class NameProblem {
+    EndsInBlankOrDot,        // Windows drops them, so the join writes another file
+    DeviceName,              // CON, NUL, COM1, …: no file can stand under it on Windows
+    PercentInScriptName,     // expanded as a variable when the script is started
+    NotInFileSystemEncoding, // the path read back names another file, or none
+};
+// Why a split is refused before anything is written: name (of the source, a piece or
+// the join script) has the given problem.
+QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameProblem problem, Language language);
+// Asks before a split replaces pieces or a join script that another file's split left
+// (names, in the folder of sourcePath); otherTarget is the file their script joins, ""
+// when there is no script to tell.
+QString ReplaceEarlierSplitQuestion(const QString &sourcePath, const QStringList &names, const QString &otherTarget,
+                                    Language language);
+// Added to the completion status when a name is so long that, with a folder before it,
+// the join on Windows would pass the length that paths may have there.
+QString LongNameForWindowsNote(const QString &name, Language language);

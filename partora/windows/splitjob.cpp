@@ -16,6 +16,8 @@
 #include "platform/volumeinfo.h"
 
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace {
 
@@ -73,8 +75,8 @@ void SplitJob::run(const QString &sizeText, bool deletePieces)
     m_view.showBusyLook();
     logBoth(SourceLine(m_sourcePath, m_sourceLength));
 
-    const auto error = WritePiecesAndScript(m_sourcePath, m_sourceLength, static_cast<qint64>(pieceSize),
-                                            deletePieces, m_language, *this);
+    const auto pieceBytes = static_cast<qint64>(pieceSize);
+    const auto error = WritePiecesAndScript(m_sourcePath, m_sourceLength, pieceBytes, deletePieces, m_language, *this);
     if (error) {
         // The window looks idle again; the status box keeps the lines that tell how far
         // the job got.
@@ -83,6 +85,8 @@ void SplitJob::run(const QString &sizeText, bool deletePieces)
         if (error->number == RuntimeError::DiskFull) {
             Dialogs().showMessage(m_view.dialogParent(),
                                   {DialogService::Icon::Critical, ProgramTitle, DiskFullMessage(m_language)});
+        } else if (error->number == SplitDeclined) {
+            // The user kept another file's pieces; nothing was written, nothing more to say.
         } else if (IsSplitRefusal(*error)) {
             // Nothing was written; the writer's text already says why, in the current
             // language, and the status box says it under the source's line.
@@ -96,6 +100,8 @@ void SplitJob::run(const QString &sizeText, bool deletePieces)
     }
 
     logBoth(SplitFinishedLine(m_language));
+    if (const auto longName = NameLongForWindows(m_sourcePath, (m_sourceLength + pieceBytes - 1) / pieceBytes))
+        m_view.Log(LongNameForWindowsNote(*longName, m_language));
     RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, m_sourcePath);
     m_view.showStepCaption(FinishedCaption());
     m_view.showIdleLook();
@@ -150,6 +156,19 @@ bool SplitJob::CheckMinimumSplitSize()
     Dialogs().showMessage(m_view.dialogParent(),
                           {DialogService::Icon::Critical, ProductName(), PieceLimitMessage(check.smallestSizeKB)});
     return false;
+}
+
+bool SplitJob::mayReplaceEarlierSplit(const QString &sourcePath, const EarlierSplit &earlier)
+{
+    // The question comes while the window already looks busy; the user answers it with
+    // the ordinary pointer.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool replace =
+        Dialogs().askYesNo(m_view.dialogParent(),
+                           {DialogService::Icon::Warning, ProductName(),
+                            ReplaceEarlierSplitQuestion(sourcePath, earlier.names, earlier.joinedName, m_language)});
+    QGuiApplication::restoreOverrideCursor();
+    return replace;
 }
 
 void SplitJob::pieceStarting(int, qint64 offset, const QString &pieceName)

@@ -24,6 +24,7 @@ public:
     // with the delete lines in the join script when deletePieces is set.
     void run(const QString &sizeText, bool deletePieces);
 
+    bool mayReplaceEarlierSplit(const QString &sourcePath, const EarlierSplit &earlier) override;
     void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName) override;
     void pieceReplaced(const QString &pieceName) override;
     void pieceWritten(const QString &pieceName) override;

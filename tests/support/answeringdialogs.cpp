@@ -20,6 +20,12 @@ void AnsweringDialogs::showMessage(QWidget *, const Message &message)
         onMessage(message);
 }
 
+bool AnsweringDialogs::askYesNo(QWidget *, const Message &question)
+{
+    questions << question;
+    return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
+}
+
 std::optional<QString> AnsweringDialogs::openFile(QWidget *, const OpenFileRequest &request)
 {
     openFileRequests << request;

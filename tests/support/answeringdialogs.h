@@ -1,6 +1,7 @@
 // A dialog service for tests: while it lives it answers every dialog the program asks
 // for, without a person, and keeps what each showed. File dialogs and folder pickers
-// take their answers from a queue; an empty queue, or an answer of nothing, is a cancel. The colour dialog
+// take their answers from a queue; an empty queue, or an answer of nothing, is a cancel.
+// Questions take theirs from a queue too, and an empty one answers No. The colour dialog
 // gives colorAnswer. The print dialog confirms the printer it was given, or the one named
 // in printerAnswer, after choosePages has chosen on it as a user would, and cancels when
 // printerAnswer holds nothing. The page set-up dialog gives pageSetupAnswer.
@@ -22,6 +23,7 @@ public:
     ~AnsweringDialogs() override;
 
     void showMessage(QWidget *parent, const Message &message) override;
+    bool askYesNo(QWidget *parent, const Message &question) override;
     std::optional<QString> openFile(QWidget *parent, const OpenFileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const SaveFileRequest &request) override;
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &initialFolder) override;
@@ -36,6 +38,9 @@ public:
     };
 
     QList<Message> messages;
+    // The questions asked, and the answers to give them in turn; none left is No.
+    QList<Message> questions;
+    QList<bool> questionAnswers;
     QList<OpenFileRequest> openFileRequests;
     QList<std::optional<QString>> openFileAnswers;
     QList<SaveFileRequest> saveFileRequests;

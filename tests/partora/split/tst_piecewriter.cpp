@@ -3,6 +3,8 @@
 #include "partora/services/language.h"
 #include "partora/split/piecewriter.h"
 #include "partora/split/rejoinscript.h"
+#include "partora/split/splitsafety.h"
+#include "tests/partora/split/foldersnapshot.h"
 #include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
@@ -11,6 +13,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(CopyMethod)
 
@@ -27,6 +34,25 @@ public:
     }
     void pieceReplaced(const QString &name) override { events << QStringLiteral("replaced ") + FileNameOf(name); }
     void pieceWritten(const QString &name) override { events << QStringLiteral("written ") + FileNameOf(name); }
+};
+
+// Answers the question about another file's pieces as told, and keeps what it was asked.
+class AnsweringObserver : public SplitObserver
+{
+public:
+    explicit AnsweringObserver(bool answer)
+        : m_answer(answer)
+    {
+    }
+    QList<EarlierSplit> questions;
+    bool mayReplaceEarlierSplit(const QString &, const EarlierSplit &earlier) override
+    {
+        questions << earlier;
+        return m_answer;
+    }
+
+private:
+    const bool m_answer;
 };
 
 QByteArray randomBytes(qint64 size)
@@ -77,7 +103,12 @@ private slots:
     void piecesJoinBack_data();
     void piecesJoinBack();
     void splittingTwiceReplacesEachPieceOnce();
-    void dotInFolderNameMovesPiecesUp();
+    void dotInFolderNameStaysInFolder();
+    void earlierSplitOfAnotherFile_data();
+    void earlierSplitOfAnotherFile();
+    void permissionsFollowSource_data();
+    void permissionsFollowSource();
+    void killedSplitLeavesNoTemporaryFile();
     void pathRules_data();
     void pathRules();
     void fullDiskLeavesPiecesButNoScript_data();
@@ -119,6 +150,7 @@ void TestPieceWriter::workedExample()
     QCOMPARE(joinPieces(m_dir->filePath(QStringLiteral("film.")), 3), data);
     QCOMPARE(readFile(m_dir->filePath(QStringLiteral("film.bat"))),
              scriptWith(Language::German, "copy /b film.001 + film.002 + film.003 film.avi\r\n"
+                                          "if errorlevel 1 goto :eof\r\n"
                                           "for %%F in (film.avi) do if not \"%%~zF\"==\"2621440\" goto :eof\r\n"
                                           "del film.001 film.002 film.003\r\n"
                                           "del film.bat\r\n"));
@@ -160,11 +192,16 @@ void TestPieceWriter::script_data()
     QTest::newRow("plus quoted, not read as two files")
         << "a+b.avi" << 20 << 10 << false << Language::German << none
         << QByteArray("copy /b \"a+b.001\" + \"a+b.002\" \"a+b.avi\"\r\n");
-    QTest::newRow("percent doubled, not quoted") << "100%.avi" << 10 << 10 << false << Language::German << none
-                                                 << QByteArray("copy /b 100%%.001 100%%.avi\r\n");
+    // A % may stand in the extension only: in the script's own name it would be expanded
+    // when the script is started, and such a source is refused.
+    QTest::newRow("percent doubled, not quoted") << "film.100%" << 10 << 10 << false << Language::German << none
+                                                 << QByteArray("copy /b film.001 film.100%%\r\n");
     QTest::newRow("umlauts in code page 850")
         << QStringLiteral("Grüße.dat") << 10 << 10 << false << Language::German << none
         << QByteArray("copy /b Gr\x81\xe1" "e.001 Gr\x81\xe1" "e.dat\r\n");
+    QTest::newRow("letters at other places in code page 437: code page 850 after switching to it")
+        << QStringLiteral("øre.avi") << 10 << 10 << false << Language::German << QByteArray("@chcp 850 >nul\r\n")
+        << QByteArray("copy /b \x9b" "re.001 \x9b" "re.avi\r\n");
     QTest::newRow("no-break space quoted, in code page 850")
         << QStringLiteral("Übung\u00a01.avi") << 10 << 10 << false << Language::German << none
         << QByteArray("copy /b \"\x9a" "bung\xff" "1.001\" \"\x9a" "bung\xff" "1.avi\"\r\n");
@@ -174,18 +211,21 @@ void TestPieceWriter::script_data()
     QTest::newRow("delete: size check, then the pieces and the script by name")
         << "a.bin" << 10 << 10 << true << Language::German << none
         << QByteArray("copy /b a.001 a.bin\r\n"
+                      "if errorlevel 1 goto :eof\r\n"
                       "for %%F in (a.bin) do if not \"%%~zF\"==\"10\" goto :eof\r\n"
                       "del a.001\r\n"
                       "del a.bat\r\n");
     QTest::newRow("delete: quoted names with percent")
-        << "my 100%.avi" << 20 << 10 << true << Language::English << none
-        << QByteArray("copy /b \"my 100%%.001\" + \"my 100%%.002\" \"my 100%%.avi\"\r\n"
-                      "for %%F in (\"my 100%%.avi\") do if not \"%%~zF\"==\"20\" goto :eof\r\n"
-                      "del \"my 100%%.001\" \"my 100%%.002\"\r\n"
-                      "del \"my 100%%.bat\"\r\n");
+        << "my film.100%" << 20 << 10 << true << Language::English << none
+        << QByteArray("copy /b \"my film.001\" + \"my film.002\" \"my film.100%%\"\r\n"
+                      "if errorlevel 1 goto :eof\r\n"
+                      "for %%F in (\"my film.100%%\") do if not \"%%~zF\"==\"20\" goto :eof\r\n"
+                      "del \"my film.001\" \"my film.002\"\r\n"
+                      "del \"my film.bat\"\r\n");
     QTest::newRow("delete: UTF-8 names")
         << QStringLiteral("Ωmega.avi") << 20 << 10 << true << Language::German << utf8
         << QStringLiteral("copy /b Ωmega.001 + Ωmega.002 Ωmega.avi\r\n"
+                          "if errorlevel 1 goto :eof\r\n"
                           "for %%F in (Ωmega.avi) do if not \"%%~zF\"==\"20\" goto :eof\r\n"
                           "del Ωmega.001 Ωmega.002\r\n"
                           "del Ωmega.bat\r\n").toUtf8();
@@ -231,6 +271,7 @@ void TestPieceWriter::longLinesAreContinued()
     QCOMPARE(lines.last(), QByteArray()); // the last line ends too
     QStringList copied, deleted;
     QByteArray sizeCheck;
+    int stopsOnFailure = 0;
     for (int i = 0; i < lines.size() - 1; ++i) {
         const QByteArray &line = lines[i];
         QVERIFY2(line.endsWith('\r'), qPrintable(QStringLiteral("line %1 ends in CR LF").arg(i + 1)));
@@ -243,6 +284,9 @@ void TestPieceWriter::longLinesAreContinued()
             if (!copied.isEmpty()) // a continuation starts with what was joined so far
                 QCOMPARE(names.takeFirst(), FileNameOf(source));
             copied += names;
+        } else if (text == QStringLiteral("if errorlevel 1 goto :eof")) {
+            QVERIFY2(lines[i - 1].startsWith("copy /b "), "each copy line is followed by its stop");
+            ++stopsOnFailure;
         } else if (text.startsWith(QStringLiteral("for "))) {
             sizeCheck = line;
         } else if (text.startsWith(QStringLiteral("del "))) {
@@ -259,6 +303,7 @@ void TestPieceWriter::longLinesAreContinued()
     // " + " and name would not have fitted.
     QCOMPARE(std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) { return line.startsWith("copy /b "); }), 2);
     QVERIFY(lines[5].size() + 1 + 3 + 90 > MaxRejoinScriptLine);
+    QCOMPARE(stopsOnFailure, 2);
 }
 
 void TestPieceWriter::piecesJoinBack_data()
@@ -310,18 +355,149 @@ void TestPieceWriter::splittingTwiceReplacesEachPieceOnce()
              scriptWith(Language::German, "copy /b film.001 + film.002 + film.003 film.avi\r\n"));
 }
 
-void TestPieceWriter::dotInFolderNameMovesPiecesUp()
+void TestPieceWriter::dotInFolderNameStaysInFolder()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Alt.2002")));
+    // What stands in the parent folder under the names the dot in the folder would give.
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("Alt.001")), "precious"));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("Alt.bat")), "@echo mine\r\n"));
+    const auto parent = FolderSnapshot(m_dir->path()).value(QStringLiteral("/Alt.001"));
     const QString source = m_dir->filePath(QStringLiteral("Alt.2002/archiv"));
-    QVERIFY(writeFile(source, randomBytes(15)));
+    const QByteArray data = randomBytes(15);
+    QVERIFY(writeFile(source, data));
     SplitObserver silent;
     QCOMPARE(WritePiecesAndScript(source, 15, 10, false, Language::German, silent), std::nullopt);
 
-    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Alt.001"))));
-    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Alt.002"))));
-    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("Alt.bat"))),
-             scriptWith(Language::German, "copy /b Alt.001 + Alt.002 archiv\r\n"));
+    QCOMPARE(filesIn(m_dir->filePath(QStringLiteral("Alt.2002"))),
+             QStringList({"archiv", "archiv.001", "archiv.002", "archiv.bat"}));
+    QCOMPARE(joinPieces(m_dir->filePath(QStringLiteral("Alt.2002/archiv.")), 2), data);
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("Alt.2002/archiv.bat"))),
+             scriptWith(Language::German, "copy /b archiv.001 + archiv.002 archiv\r\n"));
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("Alt.001"))), QByteArray("precious"));
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("Alt.bat"))), QByteArray("@echo mine\r\n"));
+}
+
+void TestPieceWriter::earlierSplitOfAnotherFile_data()
+{
+    QTest::addColumn<QString>("earlierSource"); // split before, in the same folder; "" for none
+    QTest::addColumn<bool>("earlierScriptKept");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("askedAbout"); // nothing: no question
+    QTest::addColumn<QString>("askedJoinedName");
+
+    const QStringList pieces{"film.001", "film.002", "film.003"};
+    QTest::newRow("another file's pieces and script, kept")
+        << "film.mkv" << true << false << pieces + QStringList{"film.bat"} << "film.mkv";
+    QTest::newRow("another file's pieces and script, replaced")
+        << "film.mkv" << true << true << pieces + QStringList{"film.bat"} << "film.mkv";
+    QTest::newRow("pieces without a script, kept") << "film.mkv" << false << false << pieces << "";
+    QTest::newRow("the same file split again: no question") << "film.avi" << true << false << QStringList() << "";
+}
+
+void TestPieceWriter::earlierSplitOfAnotherFile()
+{
+    QFETCH(QString, earlierSource);
+    QFETCH(bool, earlierScriptKept);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, askedAbout);
+    QFETCH(QString, askedJoinedName);
+    const QString earlier = m_dir->filePath(earlierSource);
+    QVERIFY(writeFile(earlier, randomBytes(300)));
+    SplitObserver silent;
+    QCOMPARE(WritePiecesAndScript(earlier, 300, 100, true, Language::German, silent), std::nullopt);
+    if (earlierSource != u"film.avi")
+        QVERIFY(QFile::remove(earlier)); // its pieces are now its only copy
+    if (!earlierScriptKept)
+        QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("film.bat"))));
+    const QString source = m_dir->filePath(QStringLiteral("film.avi"));
+    const QByteArray data = randomBytes(250);
+    QVERIFY(writeFile(source, data));
+    const auto before = FolderSnapshot(m_dir->path());
+
+    AnsweringObserver observer(answer);
+    const auto error = WritePiecesAndScript(source, data.size(), 100, false, Language::German, observer);
+
+    if (askedAbout.isEmpty()) {
+        QCOMPARE(observer.questions.size(), 0);
+    } else {
+        QCOMPARE(observer.questions.size(), 1);
+        QStringList names;
+        for (const QString &name : observer.questions.first().names)
+            names << FileNameOf(name);
+        QCOMPARE(names, askedAbout);
+        QCOMPARE(observer.questions.first().joinedName, askedJoinedName);
+    }
+    if (!askedAbout.isEmpty() && !answer) {
+        QVERIFY(error);
+        QCOMPARE(error->number, SplitDeclined);
+        QCOMPARE(FolderSnapshot(m_dir->path()), before);
+    } else {
+        QCOMPARE(error, std::nullopt);
+        QCOMPARE(joinPieces(m_dir->filePath(QStringLiteral("film.")), 3), data);
+        QVERIFY(readFile(m_dir->filePath(QStringLiteral("film.bat"))).endsWith(" film.avi\r\n"));
+    }
+}
+
+void TestPieceWriter::permissionsFollowSource_data()
+{
+    QTest::addColumn<int>("sourceMode");
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("expectedMode");
+    QTest::newRow("private file stays private") << 0600 << 022 << 0600;
+    QTest::newRow("group may read") << 0640 << 022 << 0640;
+    QTest::newRow("everyone may read") << 0644 << 022 << 0644;
+    QTest::newRow("the umask still applies") << 0666 << 022 << 0644;
+    QTest::newRow("no execute bits on data") << 0755 << 0 << 0644;
+    QTest::newRow("read-only file") << 0400 << 022 << 0400;
+}
+
+void TestPieceWriter::permissionsFollowSource()
+{
+    QFETCH(int, sourceMode);
+    QFETCH(int, umask);
+    QFETCH(int, expectedMode);
+    const QString source = m_dir->filePath(QStringLiteral("film.avi"));
+    QVERIFY(writeFile(source, randomBytes(250)));
+    QVERIFY(::chmod(QFile::encodeName(source).constData(), mode_t(sourceMode)) == 0);
+    const mode_t previousUmask = ::umask(mode_t(umask));
+    SplitObserver silent;
+    const auto error = WritePiecesAndScript(source, 250, 100, true, Language::German, silent);
+    ::umask(previousUmask);
+    QCOMPARE(error, std::nullopt);
+
+    for (const char *name : {"film.001", "film.002", "film.003", "film.bat"}) {
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(m_dir->filePath(name)).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), expectedMode);
+    }
+}
+
+// A split killed while it writes leaves the pieces written so far, and no script: neither
+// a half one nor a temporary file that nobody would ever remove.
+void TestPieceWriter::killedSplitLeavesNoTemporaryFile()
+{
+    const QString source = m_dir->filePath(QStringLiteral("film.avi"));
+    QVERIFY(writeFile(source, randomBytes(5000)));
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        class KilledAtThirdPiece : public SplitObserver
+        {
+        public:
+            void pieceStarting(int n, qint64, const QString &) override
+            {
+                if (n == 3)
+                    ::kill(::getpid(), SIGKILL);
+            }
+        } observer;
+        static_cast<void>(WritePiecesAndScript(source, 5000, 1000, true, Language::German, observer));
+        ::_exit(0); // not reached: the split is killed before
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    QCOMPARE(filesIn(m_dir->path()), QStringList({"film.001", "film.002", "film.avi"}));
 }
 
 void TestPieceWriter::pathRules_data()
@@ -333,7 +509,7 @@ void TestPieceWriter::pathRules_data()
     QTest::newRow("bare file name") << "film.001" << "film." << "film.001";
     QTest::newRow("folder only") << "/daten/" << "/daten/." << "";
     QTest::newRow("no extension") << "/daten/archiv" << "/daten/archiv." << "archiv";
-    QTest::newRow("dot in folder") << "/alt.2002/archiv" << "/alt." << "archiv";
+    QTest::newRow("dot in folder") << "/alt.2002/archiv" << "/alt.2002/archiv." << "archiv";
     QTest::newRow("two extensions") << "/d/a.tar.gz" << "/d/a.tar." << "a.tar.gz";
     QTest::newRow("hidden file") << "/d/.profile" << "/d/." << ".profile";
     QTest::newRow("empty") << "" << "." << "";

@@ -4,13 +4,16 @@
 #include "partora/services/language.h"
 #include "partora/split/piecewriter.h"
 #include "partora/split/splitsafety.h"
+#include "partora/split/windowsnames.h"
 #include "tests/partora/split/foldersnapshot.h"
 #include "tests/support/files.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +50,11 @@ private slots:
     void refusedWithNothingChanged();
     void refusalMessages_data();
     void refusalMessages();
+    void undecodableNameRefused();
+    void windowsDeviceNames_data();
+    void windowsDeviceNames();
+    void longNamesForWindows_data();
+    void longNamesForWindows();
     void linksAreRemovedNotFollowed_data();
     void linksAreRemovedNotFollowed();
 
@@ -87,8 +95,21 @@ void TestSplitSafety::refusedWithNothingChanged_data()
     QTest::newRow("wildcard") << "film*.avi" << none << none << QStringList{"„*“"};
     QTest::newRow("colon") << "c:film.avi" << none << none << QStringList{"„:“"};
     QTest::newRow("backslash, a folder to Windows") << "sub\\film.avi" << none << none << QStringList{"„\\“"};
-    QTest::newRow("pipe in the folder that names the pieces")
-        << "a|b.2002/archiv" << none << none << QStringList{"a|b.001", "„|“"};
+    // Names that Windows reads as other names, or that the interpreter changes.
+    QTest::newRow("trailing blank: the join would be the first piece")
+        << "film.001 " << none << none << QStringList{"„film.001 “", "Leerzeichen oder einen Punkt"};
+    QTest::newRow("trailing blank: the join would overwrite the running script")
+        << "film.bat " << none << none << QStringList{"„film.bat “"};
+    QTest::newRow("trailing blank") << "film.avi " << none << none << QStringList{"„film.avi “"};
+    QTest::newRow("trailing dot") << "film.avi." << none << none << QStringList{"„film.avi.“"};
+    QTest::newRow("only a dot after the stem") << "film." << none << none << QStringList{"„film.“"};
+    QTest::newRow("device name with an extension") << "con.avi" << none << none << QStringList{"con.avi", "Gerätename"};
+    QTest::newRow("device name with two extensions") << "aux.dat.avi" << none << none << QStringList{"aux.dat.avi"};
+    QTest::newRow("device name in capitals, no extension") << "NUL" << none << none << QStringList{"NUL"};
+    QTest::newRow("numbered port") << "Com7.txt" << none << none << QStringList{"Com7.txt"};
+    QTest::newRow("printer port, no extension") << "lpt1" << none << none << QStringList{"lpt1"};
+    QTest::newRow("percent in the script's name")
+        << "%OS%.avi" << none << none << QStringList{"%OS%.bat", "„%“"};
 }
 
 void TestSplitSafety::refusedWithNothingChanged()
@@ -151,6 +172,19 @@ void TestSplitSafety::refusalMessages_data()
         << "film.avi|echo:X>f" << Language::German
         << "Die Datei %1film.avi|echo:X>f wird nicht zerlegt: Der Name film.avi|echo:X>f enthält das Zeichen „|“, "
            "das Windows in Dateinamen nicht erlaubt und das im Skript zum Zusammensetzen nicht sicher stehen kann.";
+    QTest::newRow("trailing blank, German")
+        << "film.001 " << Language::German
+        << "Die Datei %1film.001  wird nicht zerlegt: Der Name „film.001 “ endet auf ein Leerzeichen oder einen "
+           "Punkt. Windows lässt beides weg, sodass das Zusammensetzen eine andere Datei schreiben würde.";
+    QTest::newRow("device name, English")
+        << "con.avi" << Language::English
+        << "The file %1con.avi is not split: the name con.avi is a device name on Windows (like CON, PRN, AUX, NUL, "
+           "COM1 or LPT1), under which no file can be stored.";
+    QTest::newRow("percent in the script's name, German")
+        << "%OS%.avi" << Language::German
+        << "Die Datei %1%OS%.avi wird nicht zerlegt: Der Name des Skripts zum Zusammensetzen, %OS%.bat, enthält „%“, "
+           "das Windows beim Start des Skripts durch den Wert einer Variablen ersetzt, sodass ein anderes Skript "
+           "laufen könnte.";
     QTest::newRow("control character, English")
         << "film.avi\necho X>f" << Language::English
         << "The file %1film.avi␊echo X>f is not split: the name film.avi␊echo X>f contains the control character "
@@ -168,6 +202,82 @@ void TestSplitSafety::refusalMessages()
     const auto error = WritePiecesAndScript(source, 20, 10, false, language, silent);
     QVERIFY(error);
     QCOMPARE(error->description, message.arg(folder()));
+}
+
+// A name whose bytes are not valid in the file system's encoding reads with a
+// replacement character; a file named with that character is another file, which must
+// not be split in its place.
+void TestSplitSafety::undecodableNameRefused()
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path()) + '/';
+    const QByteArray undecodable = folder + "film\xff.avi";
+    // Qt cannot name this file to remove it with its folder.
+    const auto removeUndecodable = qScopeGuard([&] { ::unlink(undecodable.constData()); });
+    QVERIFY(writeFile(QFile::decodeName(folder + "placeholder"), "x"));
+    {
+        QFile raw;
+        const int descriptor = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(descriptor >= 0);
+        QVERIFY(raw.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(raw.write(sourceBytes(300)), 300);
+    }
+    const QString decoded = QFile::decodeName(undecodable);
+    QVERIFY(decoded.contains(QChar::ReplacementCharacter));
+    QVERIFY(writeFile(decoded, "another file, named as the first one reads"));
+    const auto before = FolderSnapshot(m_dir->path());
+
+    RecordingObserver observer;
+    const auto error = WritePiecesAndScript(decoded, 300, 100, true, Language::English, observer);
+
+    QVERIFY(error);
+    QCOMPARE(error->number, SplitRefused);
+    QVERIFY2(error->description.contains(QStringLiteral("not valid in the file system's encoding")),
+             qPrintable(error->description));
+    QCOMPARE(observer.events, QStringList());
+    QCOMPARE(FolderSnapshot(m_dir->path()), before);
+}
+
+void TestSplitSafety::windowsDeviceNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+    for (const char *name : {"con", "CON", "Prn.txt", "aux.dat.avi", "nul", "com1.avi", "COM9", "lpt5.x", "con .avi",
+                             "conin$", "CONOUT$.txt", "com\u00b9.avi"})
+        QTest::newRow(name) << QString::fromUtf8(name) << true;
+    for (const char *name : {"console.avi", "com0.avi", "com10", "lpt", "auxiliary.txt", "film.con", "nul2", "xcon"})
+        QTest::newRow(name) << QString::fromUtf8(name) << false;
+}
+
+void TestSplitSafety::windowsDeviceNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
+    QCOMPARE(IsWindowsDeviceName(name), device);
+}
+
+void TestSplitSafety::longNamesForWindows_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<int>("pieceCount");
+    QTest::addColumn<QString>("longName"); // "" when none is long
+    // A name of up to 243 characters fits behind C:\Users\Public\ within 260 with the NUL.
+    const QString stem = QString(239, u'x');
+    QTest::newRow("a 255-character name") << QString(251, u'y') + QStringLiteral(".avi") << 3
+                                          << QString(251, u'y') + QStringLiteral(".avi");
+    QTest::newRow("243 characters fit") << stem + QStringLiteral(".avi") << 3 << "";
+    QTest::newRow("the pieces and the script are longer than the source")
+        << stem + QStringLiteral("x.a") << 3 << stem + QStringLiteral("x.003");
+    QTest::newRow("a thousand pieces make the last one longest")
+        << stem + QStringLiteral(".avi") << 1000 << stem + QStringLiteral(".1000");
+}
+
+void TestSplitSafety::longNamesForWindows()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(int, pieceCount);
+    QFETCH(QString, longName);
+    const auto found = NameLongForWindows(QStringLiteral("/data/") + sourceName, pieceCount);
+    QCOMPARE(found.value_or(QString()), longName);
 }
 
 void TestSplitSafety::linksAreRemovedNotFollowed_data()

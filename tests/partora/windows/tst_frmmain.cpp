@@ -98,6 +98,9 @@ private slots:
     void diskFullStopsTheSplit();
     void otherWriteErrorIsShownAndLogged();
     void refusedSplitIsShownAndLogged();
+    void anotherFilesPiecesAreKeptUnlessTheUserAgrees_data();
+    void anotherFilesPiecesAreKeptUnlessTheUserAgrees();
+    void longNameIsNotedForWindows();
 
 private:
     // Starts the window as the program does, shown and active. The completion message
@@ -883,6 +886,61 @@ void TestMainWindow::refusedSplitIsShownAndLogged()
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(optionText(SettingsValue::LastFile), QStringLiteral("<none>"));
+}
+
+void TestMainWindow::anotherFilesPiecesAreKeptUnlessTheUserAgrees_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No keeps them") << false;
+    QTest::newRow("Yes replaces them") << true;
+}
+
+void TestMainWindow::anotherFilesPiecesAreKeptUnlessTheUserAgrees()
+{
+    QFETCH(bool, answer);
+    setStoredLanguage(Language::English);
+    // The pieces and script of film.mkv, whose only copy they are.
+    const QString folder = nativePath(m_user->path()) + QDir::separator();
+    QVERIFY(writeFile(folder + QStringLiteral("film.001"), "first part of film.mkv"));
+    QVERIFY(writeFile(folder + QStringLiteral("film.002"), "second part of film.mkv"));
+    QVERIFY(writeFile(folder + QStringLiteral("film.bat"), "copy /b film.001 + film.002 film.mkv\r\n"));
+    const QString source = makeSource(QStringLiteral("film.avi"), 600 * 1024);
+    m_dialogs->openFileAnswers << source;
+    m_dialogs->questionAnswers << answer;
+    frmMain &window = startWindow();
+    chooseSize(QStringLiteral("512"));
+    clickStart();
+
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QCOMPARE(m_dialogs->questions[0].icon, DialogService::Icon::Warning);
+    QCOMPARE(m_dialogs->questions[0].text,
+             QStringLiteral("The folder already holds pieces or a join script that do not belong to the file "
+                            "film.avi (they join film.mkv):\nfilm.001, film.002, film.bat\n\nReplace them? What "
+                            "they join would be lost."));
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
+    QCOMPARE(readFile(folder + QStringLiteral("film.001")) == "first part of film.mkv", !answer);
+    QCOMPARE(readFile(folder + QStringLiteral("film.bat")).endsWith(" film.avi\r\n"), answer);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("film.003")), false);
+    QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(optionText(SettingsValue::LastFile), answer ? source : QStringLiteral("<none>"));
+}
+
+void TestMainWindow::longNameIsNotedForWindows()
+{
+    setStoredLanguage(Language::German);
+    const QString name = QString(251, u'f') + QStringLiteral(".avi");
+    m_dialogs->openFileAnswers << makeSource(name, 600 * 1024);
+    frmMain &window = startWindow();
+    chooseSize(QStringLiteral("512"));
+    clickStart();
+
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
+    const QString status = child<QPlainTextEdit>(window, "txtStatus")->toPlainText();
+    QVERIFY2(status.endsWith(QStringLiteral("Dateisplit Fertig\n\nHinweis: Der Name ") + name
+                             + QStringLiteral(" ist für Windows sehr lang. Dort lassen sich die Teile nur in einem "
+                                              "Ordner mit kurzem Pfad zusammensetzen (Pfade bis 260 Zeichen).\n\n")),
+             qPrintable(status));
 }
 
 QTEST_MAIN(TestMainWindow)
