@@ -10,7 +10,7 @@ namespace {
 
 // How long a shown window waits for its frame (a desktop without a window manager
 // never draws one), and how long after that its placement is still being settled.
-constexpr qint64 FramingMilliseconds = 5000;
+constexpr qint64 FramingMilliseconds = 10000;
 constexpr qint64 SettlingMilliseconds = 3000;
 constexpr int PollMilliseconds = 10;
 

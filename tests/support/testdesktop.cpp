@@ -104,7 +104,7 @@ QString findWindow(qint64 pid, const QString &title)
                      .trimmed();
             return !id.isEmpty();
         },
-        10000);
+        20000);
     return found ? id : QString();
 }
 
@@ -129,12 +129,20 @@ bool clickAt(const QPoint &screenPoint)
     return done;
 }
 
+bool moveFrameTo(QWidget &window, const QPoint &corner)
+{
+    window.move(corner);
+    return QTest::qWaitFor([&] { return frameOf(window).topLeft() == corner; }, 15000);
+}
+
 bool waitForFramedAndActive(QWidget &window)
 {
-    if (!QTest::qWaitForWindowActive(&window))
+    // Generous: on a busy machine the window manager may take its time.
+    constexpr int Timeout = 15000;
+    if (!QTest::qWaitForWindowActive(&window, Timeout))
         return false;
     // The frame extents arrive a moment after the window is mapped.
-    return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); });
+    return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, Timeout);
 }
 
 } // namespace TestDesktop

@@ -30,7 +30,7 @@ QRect frameOf(const QWidget &window);
 QRect frameOfWindow(const QString &windowId);
 
 // The window of process pid titled with title (a pattern), once it is mapped; empty
-// after 10 seconds without one.
+// after 20 seconds without one.
 QString findWindow(qint64 pid, const QString &title);
 
 // Real input through the X server's test extension (xdotool), as a person gives it:
@@ -40,6 +40,10 @@ QString findWindow(qint64 pid, const QString &title);
 
 // Waits until the window manager has framed window and made it active.
 [[nodiscard]] bool waitForFramedAndActive(QWidget &window);
+
+// Moves the frame of the shown, framed window to corner, as a user drags it there, and
+// waits until the window manager has put it there.
+[[nodiscard]] bool moveFrameTo(QWidget &window, const QPoint &corner);
 
 } // namespace TestDesktop
 

@@ -102,7 +102,7 @@ frmMain &TestMainWindowDesktop::startWindow()
     m_window = std::make_unique<frmMain>();
     m_window->show();
     if (!TestDesktop::waitForFramedAndActive(*m_window))
-        qWarning("the main window was not framed and activated");
+        QTest::qFail("the main window was not framed and activated", __FILE__, __LINE__);
     return *m_window;
 }
 
@@ -147,7 +147,7 @@ void TestMainWindowDesktop::exitAndStartKeepTheFrameWhereItWas()
         const bool settled = QTest::qWaitFor([&] {
             frame = TestDesktop::frameOfWindow(id);
             return frame.topLeft() == corner;
-        }, 5000);
+        }, 15000);
         QTest::qWait(200);
         frame = TestDesktop::frameOfWindow(id);
         started.kill();
@@ -174,8 +174,7 @@ void TestMainWindowDesktop::positionOffEveryScreenFallsBackToAVisibleOne()
 void TestMainWindowDesktop::secondaryWindowOpensOnTheMainWindowsCorner()
 {
     frmMain &window = startWindow();
-    window.move(210, 130);
-    QTRY_COMPARE(TestDesktop::frameOf(window).topLeft(), QPoint(210, 130));
+    QVERIFY(TestDesktop::moveFrameTo(window, QPoint(210, 130)));
     child<QAction>(window, "mnuOptionen")->trigger();
     QWidget *options = nullptr;
     QTRY_VERIFY((options = QApplication::activeWindow()) && options != &window);
@@ -189,8 +188,7 @@ void TestMainWindowDesktop::secondaryWindowOpensOnTheMainWindowsCorner()
 void TestMainWindowDesktop::secondaryWindowTakesTheInput()
 {
     frmMain &window = startWindow();
-    window.move(20, 20);
-    QTRY_COMPARE(TestDesktop::frameOf(window).topLeft(), QPoint(20, 20));
+    QVERIFY(TestDesktop::moveFrameTo(window, QPoint(20, 20)));
     QComboBox *box = sizeBox();
     const QString size = box->currentText();
     box->setFocus(Qt::TabFocusReason);
