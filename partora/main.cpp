@@ -1,8 +1,11 @@
-// Partora, the file splitter: starts the main window and the event loop.
+// Partora, the file splitter: starts the main window and the event loop. Started with
+// one argument, a join script (as a file manager opens one), it joins that script's
+// pieces once the window shows.
 #include "partora/windows/frmmain.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -13,5 +16,10 @@ int main(int argc, char **argv)
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     frmMain window;
     window.show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2) {
+        const QString script = arguments.at(1);
+        QTimer::singleShot(0, &window, [&window, script] { window.joinScript(script); });
+    }
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@ QMessageBox::Icon messageBoxIcon(DialogService::Icon icon)
     case DialogService::Icon::Information: return QMessageBox::Information;
     case DialogService::Icon::Warning: return QMessageBox::Warning;
     case DialogService::Icon::Critical: return QMessageBox::Critical;
+    case DialogService::Icon::Question: return QMessageBox::Question;
     case DialogService::Icon::None: break;
     }
     return QMessageBox::NoIcon;

@@ -18,7 +18,7 @@ class QWidget;
 class DialogService
 {
 public:
-    enum class Icon { None, Information, Warning, Critical };
+    enum class Icon { None, Information, Warning, Critical, Question };
 
     struct Message
     {

@@ -38,7 +38,6 @@ public:
 
     QString currencyName() const { return m_currencyName; }
     void setCurrencyName(const QString &name) { m_currencyName = name; }
-    qint64 euroFaktor() const { return m_euroFaktor; }
     void setEuroFaktor(qint64 factor) { m_euroFaktor = factor; }
     int nachkomma() const { return m_nachkomma; }
     void setNachkomma(int decimals) { m_nachkomma = decimals; }

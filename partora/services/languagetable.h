@@ -37,6 +37,7 @@ constexpr int LogFolderTip = 25;
 constexpr int SplitSizeLabel = 27;
 constexpr int SaveAsDefault = 28;
 constexpr int DeletePiecesAfterJoining = 29;
+constexpr int Join = 30;
 } // namespace Text
 
 // The entry with that number; nothing when the table has none.

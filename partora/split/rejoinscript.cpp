@@ -111,16 +111,21 @@ QByteArray RejoinScript::deleteLines(qint64 pieceCount, qint64 joinedLength) con
            + RejoinScriptLineEnd;
 }
 
-QByteArray RejoinScript::fileName(const QString &name) const
+QString ScriptNameText(const QString &fileName)
 {
-    QString written = name;
+    QString written = fileName;
     written.replace(u'%', QStringLiteral("%%"));
     static const QString splitting = QStringLiteral("&^(),;=+");
     const bool needsQuotes = std::any_of(written.cbegin(), written.cend(),
                                          [](QChar c) { return c.isSpace() || splitting.contains(c); });
     if (needsQuotes)
         written = u'"' + written + u'"';
-    return encoded(written);
+    return written;
+}
+
+QByteArray RejoinScript::fileName(const QString &name) const
+{
+    return encoded(ScriptNameText(name));
 }
 
 QByteArray RejoinScript::encoded(const QString &text) const

@@ -24,6 +24,11 @@ inline constexpr qsizetype MaxRejoinScriptLine = 8191;
 // Nothing when every character is safe.
 std::optional<QChar> UnsafeScriptCharacter(const QString &fileName);
 
+// A file name as the script writes it, before its encoding: in double quotes when it
+// holds white space or one of &^(),;=+ (at which the interpreter would split it), and
+// with every % doubled (which it would expand); else exactly as it is.
+QString ScriptNameText(const QString &fileName);
+
 class RejoinScript
 {
 public:
@@ -57,9 +62,7 @@ public:
     // error level), then deletes the pieces 1 to pieceCount and itself by their names.
     QByteArray deleteLines(qint64 pieceCount, qint64 joinedLength) const;
 
-    // A file name as the script writes it, in the script's encoding: in double quotes
-    // when it holds a blank or one of &^(),;=+ (at which the interpreter would split
-    // it), and with every % doubled (which it would expand); else exactly as it is.
+    // A file name as the script writes it (ScriptNameText), in the script's encoding.
     QByteArray fileName(const QString &name) const;
 
 private:

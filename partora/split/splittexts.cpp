@@ -11,9 +11,9 @@ namespace {
 
 bool german(Language language) { return language == Language::German; }
 
-// A path as the user knows it, with control characters made visible, so a name with a
-// line break in it still reads as one name.
-QString shownPath(const QString &path)
+} // namespace
+
+QString ShownPath(const QString &path)
 {
     QString shown = QDir::toNativeSeparators(path);
     for (QChar &c : shown) {
@@ -24,8 +24,6 @@ QString shownPath(const QString &path)
     }
     return shown;
 }
-
-} // namespace
 
 QString SourceLine(const QString &sourcePath, qint64 sourceLength)
 {
@@ -95,15 +93,15 @@ namespace {
 // The common start of every refusal: which file is not split.
 QString notSplit(const QString &sourcePath, Language language)
 {
-    return german(language) ? QStringLiteral("Die Datei ") + shownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: ")
-                            : QStringLiteral("The file ") + shownPath(sourcePath) + QStringLiteral(" is not split: ");
+    return german(language) ? QStringLiteral("Die Datei ") + ShownPath(sourcePath) + QStringLiteral(" wird nicht zerlegt: ")
+                            : QStringLiteral("The file ") + ShownPath(sourcePath) + QStringLiteral(" is not split: ");
 }
 
 } // namespace
 
 QString SameFileRefusal(const QString &sourcePath, const QString &otherPath, bool isScript, Language language)
 {
-    const QString other = shownPath(FileNameOf(otherPath));
+    const QString other = ShownPath(FileNameOf(otherPath));
     if (german(language))
         return notSplit(sourcePath, language)
                + (isScript ? QStringLiteral("Das Skript zum Zusammensetzen, ") + other + u','
@@ -119,12 +117,12 @@ QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar 
     const bool control = character.category() == QChar::Other_Control;
     const QString code = QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     if (german(language))
-        return notSplit(sourcePath, language) + QStringLiteral("Der Name ") + shownPath(name) + QStringLiteral(" enthält ")
+        return notSplit(sourcePath, language) + QStringLiteral("Der Name ") + ShownPath(name) + QStringLiteral(" enthält ")
                + (control ? QStringLiteral("das Steuerzeichen ") + code
                           : QStringLiteral("das Zeichen „") + character + QStringLiteral("“"))
                + QStringLiteral(", das Windows in Dateinamen nicht erlaubt und das im Skript zum Zusammensetzen "
                                 "nicht sicher stehen kann.");
-    return notSplit(sourcePath, language) + QStringLiteral("the name ") + shownPath(name) + QStringLiteral(" contains ")
+    return notSplit(sourcePath, language) + QStringLiteral("the name ") + ShownPath(name) + QStringLiteral(" contains ")
            + (control ? QStringLiteral("the control character ") + code
                       : QStringLiteral("the character \"") + character + u'"')
            + QStringLiteral(", which Windows does not allow in file names and which cannot stand safely in the "
@@ -133,7 +131,7 @@ QString UnsafeNameRefusal(const QString &sourcePath, const QString &name, QChar 
 
 QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameProblem problem, Language language)
 {
-    const QString shown = shownPath(name);
+    const QString shown = ShownPath(name);
     const bool de = german(language);
     QString reason;
     switch (problem) {
@@ -176,10 +174,10 @@ QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameP
 QString LongNameForWindowsNote(const QString &name, Language language)
 {
     return german(language)
-               ? QStringLiteral("Hinweis: Der Name ") + shownPath(name)
+               ? QStringLiteral("Hinweis: Der Name ") + ShownPath(name)
                      + QStringLiteral(" ist für Windows sehr lang. Dort lassen sich die Teile nur in einem Ordner "
                                       "mit kurzem Pfad zusammensetzen (Pfade bis 260 Zeichen).")
-               : QStringLiteral("Note: the name ") + shownPath(name)
+               : QStringLiteral("Note: the name ") + ShownPath(name)
                      + QStringLiteral(" is long for Windows. There, the pieces can be joined only in a folder with a "
                                       "short path (paths up to 260 characters).");
 }
@@ -189,17 +187,17 @@ QString ReplaceEarlierSplitQuestion(const QString &sourcePath, const QStringList
 {
     QStringList shown;
     for (const QString &name : names)
-        shown << shownPath(FileNameOf(name));
+        shown << ShownPath(FileNameOf(name));
     const QString list = shown.join(QStringLiteral(", "));
-    const QString source = shownPath(FileNameOf(sourcePath));
+    const QString source = ShownPath(FileNameOf(sourcePath));
     if (german(language))
         return QStringLiteral("Im Ordner stehen schon Teilstücke oder ein Skript zum Zusammensetzen, die nicht zur Datei ")
                + source + QStringLiteral(" gehören")
-               + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (sie setzen ") + shownPath(otherTarget)
+               + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (sie setzen ") + ShownPath(otherTarget)
                                                           + QStringLiteral(" zusammen)"))
                + QStringLiteral(":\n") + list
                + QStringLiteral("\n\nSollen sie ersetzt werden? Was sie zusammensetzen, ginge dabei verloren.");
     return QStringLiteral("The folder already holds pieces or a join script that do not belong to the file ") + source
-           + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (they join ") + shownPath(otherTarget) + u')')
+           + (otherTarget.isEmpty() ? QString() : QStringLiteral(" (they join ") + ShownPath(otherTarget) + u')')
            + QStringLiteral(":\n") + list + QStringLiteral("\n\nReplace them? What they join would be lost.");
 }

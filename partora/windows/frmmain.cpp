@@ -8,6 +8,9 @@
 #include "partora/services/productinfo.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
+#include "partora/split/joinjob.h"
+#include "partora/split/splitjob.h"
+#include "partora/split/jointexts.h"
 #include "partora/split/sizerules.h"
 #include "partora/split/splittexts.h"
 #include "partora/widgets/elidedlabel.h"
@@ -21,7 +24,6 @@
 #include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
 #include "partora/windows/showerror.h"
-#include "partora/windows/splitjob.h"
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
@@ -287,6 +289,9 @@ void frmMain::createMenus()
     };
 
     mnuFile = addMenu("mnuFile");
+    mnuJoin = addAction(mnuFile, "mnuJoin");
+    mnuJoin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    mnuFile->addSeparator();
     mnuExit = addAction(mnuFile, "mnuExit");
 
     mnuExtras = addMenu("mnuExtras");
@@ -304,6 +309,7 @@ void frmMain::createMenus()
     mnuWebsite = addAction(mnuHelp, "mnuWebsite");
     mnuWebsite->setText(QStringLiteral("Website"));
 
+    connect(mnuJoin, &QAction::triggered, this, [this] { joinScript(); });
     connect(mnuExit, &QAction::triggered, this, [] { EndProgram(); });
     connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopics(); });
     connect(mnuIndex, &QAction::triggered, this, [] { ShowHelpIndex(); });
@@ -338,6 +344,7 @@ std::optional<RuntimeError> frmMain::retranslate()
 {
     const std::pair<int, std::function<void(const QString &)>> captions[] = {
         {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
+        {Text::Join, [this](const QString &text) { mnuJoin->setText(text); }},
         {Text::Exit, [this](const QString &text) { mnuExit->setText(text); }},
         {Text::Exit,
          [this](const QString &text) {
@@ -423,11 +430,6 @@ void frmMain::StoreMainWindowPosition()
 int frmMain::widthTwips() const
 {
     return pixelsToTwips(width());
-}
-
-std::chrono::milliseconds frmMain::completionDelay() const
-{
-    return Timer2->intervalAsDuration();
 }
 
 void frmMain::setCompletionDelay(std::chrono::milliseconds delay)
@@ -582,7 +584,9 @@ void frmMain::showCompletionMessage()
 {
     labelInfo->clear();
     txtStatus->clear();
-    lblMeldung->setText(CompletionMessage(QTime::currentTime(), CurrentLanguage()));
+    const QTime now = QTime::currentTime();
+    lblMeldung->setText(m_finishedJob == JobKind::Join ? JoinCompletionMessage(now, CurrentLanguage())
+                                                       : CompletionMessage(now, CurrentLanguage()));
     widenToFit(lblMeldung);
     lblMeldung->show();
     txtStatus->hide();
@@ -599,12 +603,11 @@ void frmMain::exitStoringPosition()
 
 void frmMain::runSplitJob()
 {
-    SplitJob(*this, CurrentLanguage()).run(cboSize->currentText(), Check1->isChecked());
-}
-
-QWidget *frmMain::dialogParent()
-{
-    return this;
+    const SplitJob::Settings settings{
+        CurrentLanguage(), cboSize->currentText(), Check1->isChecked(),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString()),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString())};
+    SplitJob(*this, settings).run();
 }
 
 void frmMain::focusSizeBox()
@@ -667,8 +670,65 @@ void frmMain::showIdleLook()
     txtTime->setEnabled(true);
 }
 
-void frmMain::scheduleCompletionMessage()
+void frmMain::joinScript(const QString &scriptPath)
 {
+    const JoinJob::Settings settings{
+        CurrentLanguage(),
+        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString())};
+    JoinJob(*this, settings).run(scriptPath.isEmpty() ? std::nullopt : std::optional(scriptPath));
+}
+
+std::optional<QString> frmMain::chooseFile(const FileRequest &request)
+{
+    DialogService::OpenFileRequest dialog;
+    dialog.title = request.title;
+    dialog.initialFolder = request.initialFolder;
+    dialog.initialFile = request.initialFile;
+    dialog.nameFilters = request.nameFilters;
+    dialog.fileMustExist = true;
+    return Dialogs().openFile(this, dialog);
+}
+
+namespace {
+
+DialogService::Message dialogMessage(const JobView::Message &message)
+{
+    constexpr DialogService::Icon icons[] = {DialogService::Icon::None, DialogService::Icon::Information,
+                                             DialogService::Icon::Warning, DialogService::Icon::Critical,
+                                             DialogService::Icon::Question};
+    return {icons[static_cast<int>(message.icon)], message.title, message.text};
+}
+
+} // namespace
+
+void frmMain::showMessage(const Message &message)
+{
+    Dialogs().showMessage(this, dialogMessage(message));
+}
+
+bool frmMain::askYesNo(const Message &question)
+{
+    // A question may come while the window already looks busy; the user answers it with
+    // the ordinary pointer.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool yes = Dialogs().askYesNo(this, dialogMessage(question));
+    QGuiApplication::restoreOverrideCursor();
+    return yes;
+}
+
+void frmMain::rememberLastFile(const QString &sourcePath)
+{
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, sourcePath);
+}
+
+void frmMain::writeLogLine(const QString &text)
+{
+    WriteLogLine(text);
+}
+
+void frmMain::scheduleCompletionMessage(JobKind kind)
+{
+    m_finishedJob = kind;
     Timer2->start();
 }
 

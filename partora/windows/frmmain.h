@@ -6,7 +6,7 @@
 #pragma once
 
 #include "partora/services/language.h"
-#include "partora/windows/splitjobview.h"
+#include "partora/split/splitjob.h"
 #include "platform/runtimeerror.h"
 
 #include <QMainWindow>
@@ -45,10 +45,13 @@ public:
     // the same frame, so the same width inside it makes them equally wide.
     int widthTwips() const;
 
+    // Joins the pieces of the join script at scriptPath, or of one the user chooses when
+    // it is empty, showing the join as a split is shown.
+    void joinScript(const QString &scriptPath = QString());
+
     // How long "Fertig!" and the status box stay after a split before the completion
     // message replaces them; 3 seconds unless changed. A message already due then comes
     // after the new delay, counted from the change.
-    std::chrono::milliseconds completionDelay() const;
     void setCompletionDelay(std::chrono::milliseconds delay);
 
 protected:
@@ -79,16 +82,20 @@ private:
     void exitStoringPosition();
     void runSplitJob();
 
-    // the split job's view
-    QWidget *dialogParent() override;
+    // the view of the split and the join job
+    std::optional<QString> chooseFile(const FileRequest &request) override;
+    void showMessage(const Message &message) override;
+    bool askYesNo(const Message &question) override;
+    void writeLogLine(const QString &text) override;
     void focusSizeBox() override;
+    void rememberLastFile(const QString &sourcePath) override;
     void hideCompletionMessage() override;
     void showBusyLook() override;
     void showStepCaption(const QString &caption) override;
     void Log(const QString &text) override;
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
-    void scheduleCompletionMessage() override;
+    void scheduleCompletionMessage(JobKind kind) override;
 
     // The secondary windows, each created afresh, modal to this window, on its corner.
     void openTargetDriveInfo();
@@ -119,6 +126,7 @@ private:
     QTimer *Timer2 = nullptr; // one shot: the completion message after a split
 
     QMenu *mnuFile = nullptr;
+    QAction *mnuJoin = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuExtras = nullptr;
     QAction *mnuOptionen = nullptr;
@@ -131,6 +139,7 @@ private:
     QAction *mnuWebsite = nullptr;
 
     QPoint m_publishedPosition;    // in twips
+    JobKind m_finishedJob = JobKind::Split; // what the completion message tells of
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
     bool m_openSizeListOnActivation = false; // a refused size waits for the window's return

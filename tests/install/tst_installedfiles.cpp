@@ -159,7 +159,11 @@ void TestInstalledFiles::desktopEntryNamesTheInstalledIcon()
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QList<QByteArray> lines = entry.readAll().split('\n');
     QVERIFY(lines.contains("Icon=" + AppId.toUtf8()));
-    QVERIFY(lines.contains("Exec=partora"));
+    // A file manager hands a join script it opens with Partora to the program.
+    QVERIFY(lines.contains("Exec=partora %f"));
+    QVERIFY(lines.contains("MimeType=application/x-bat;application/x-msdos-program;"));
+    // Offered for batch files, never made their default program.
+    QVERIFY(!QFile::exists(installed(QStringLiteral(DATA_INSTALL_DIR "/applications/mimeapps.list"))));
 }
 
 void TestInstalledFiles::iconInEverySize_data()

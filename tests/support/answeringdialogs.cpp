@@ -79,6 +79,6 @@ QStringList AnsweringDialogs::shownMessages() const
 
 QString describeMessage(const DialogService::Message &message)
 {
-    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical"};
+    static const char *const iconNames[] = {"None", "Information", "Warning", "Critical", "Question"};
     return QLatin1String(iconNames[static_cast<int>(message.icon)]) + u'|' + message.title + u'|' + message.text;
 }

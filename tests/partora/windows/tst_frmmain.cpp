@@ -1,11 +1,12 @@
 // The main window driven as a user drives it, with real key and mouse events: start-up
 // values, the size box and its check boxes, the split job end to end with its status
 // box, log lines and completion message in both languages, and every way a split is
-// refused or fails.
+// refused or fails, and the join through its menu entry.
 #include "partora/services/language.h"
 #include "partora/services/languagetable.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
+#include "partora/split/piecewriter.h"
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
@@ -101,6 +102,9 @@ private slots:
     void anotherFilesPiecesAreKeptUnlessTheUserAgrees_data();
     void anotherFilesPiecesAreKeptUnlessTheUserAgrees();
     void longNameIsNotedForWindows();
+    void joinEndToEnd_data();
+    void joinEndToEnd();
+    void joinReplacesAFileOnlyAfterYes();
 
 private:
     // Starts the window as the program does, shown and active. The completion message
@@ -481,17 +485,17 @@ void TestMainWindow::languageSwitchesEveryCaption_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("menus");    // File, Tools, Help
-    QTest::addColumn<QStringList>("commands"); // Exit, Options, Logfile, Contents, Index, Search, About, Website
+    QTest::addColumn<QStringList>("commands"); // Join, Exit, Options, Logfile, Contents, Index, Search, About, Website
     QTest::addColumn<QStringList>("controls"); // size label, keep default, delete pieces, Exit button
     QTest::newRow("German") << Language::German
                             << QStringList{"Datei", "Extras", "Hilfe"}
-                            << QStringList{"Beenden", "Optionen", "Logfile", "Inhalt", "Index", "Suchen", "Info",
+                            << QStringList{"Zusammenfügen…", "Beenden", "Optionen", "Logfile", "Inhalt", "Index", "Suchen", "Info",
                                            "Website"}
                             << QStringList{"Splitgröße in KB:", "Als Defaultwert speichern!",
                                            "Dateien nach der Zusammenführung löschen!", "Beenden"};
     QTest::newRow("English") << Language::English
                              << QStringList{"File", "Tools", "Help"}
-                             << QStringList{"Exit", "Options", "View Logfile", "Contents", "Index", "Search", "About",
+                             << QStringList{"Join…", "Exit", "Options", "View Logfile", "Contents", "Index", "Search", "About",
                                             "Website"}
                              << QStringList{"Splitsize in KB:", "save as default splitingsize",
                                             "kill splitfiles after merging", "Exit"};
@@ -513,7 +517,7 @@ void TestMainWindow::languageSwitchesEveryCaption()
         menuTitles << child<QMenu>(window, name)->title();
     QCOMPARE(menuTitles, menus);
     QStringList commandTexts;
-    for (const char *name : {"mnuExit", "mnuOptionen", "mnuLogfile", "mnuContents", "mnuIndex", "mnuSearch",
+    for (const char *name : {"mnuJoin", "mnuExit", "mnuOptionen", "mnuLogfile", "mnuContents", "mnuIndex", "mnuSearch",
                              "mnuAbout", "mnuWebsite"})
         commandTexts << window.findChild<QAction *>(QLatin1String(name))->text();
     QCOMPARE(commandTexts, commands);
@@ -525,6 +529,11 @@ void TestMainWindow::languageSwitchesEveryCaption()
     QCOMPARE(child<HoverButton>(window, "cmdStart")->text(), QStringLiteral("&Start"));
     QCOMPARE(child<HoverButton>(window, "cmdTargetInfo")->text(), QStringLiteral("TargetInfo"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuContents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    auto *join = window.findChild<QAction *>(QStringLiteral("mnuJoin"));
+    QCOMPARE(join->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    const QList<QAction *> fileEntries = child<QMenu>(window, "mnuFile")->actions();
+    QCOMPARE(fileEntries.first(), join); // above Exit, which ends the menu
+    QCOMPARE(fileEntries.last(), window.findChild<QAction *>(QStringLiteral("mnuExit")));
     // Every caption fits its control in this language.
     for (const char *name : {"lblSplitSize", "chkDefault", "Check1", "cmdExit"}) {
         QWidget *control = child<QWidget>(window, name);
@@ -941,6 +950,111 @@ void TestMainWindow::longNameIsNotedForWindows()
                              + QStringLiteral(" ist für Windows sehr lang. Dort lassen sich die Teile nur in einem "
                                               "Ordner mit kurzem Pfad zusammensetzen (Pfade bis 260 Zeichen).\n\n")),
              qPrintable(status));
+}
+
+void TestMainWindow::joinEndToEnd_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("deletePieces");
+    QTest::addColumn<QStringList>("texts"); // dialog title, filter, joining, joined, deleted, finished
+    QTest::addColumn<QString>("completion");
+    QTest::newRow("German, deleting the pieces")
+        << Language::German << true
+        << QStringList{"Skript zum Zusammenfügen auswählen", "Skripte zum Zusammenfügen (*.bat)", "füge Daten an aus ",
+                       "Datei %1 angefügt ", "Datei %1 gelöscht", "Zusammenfügen fertig"}
+        << QStringLiteral("Zusammenfügen ist seit: ");
+    QTest::newRow("English") << Language::English << false
+                             << QStringList{"Choose the join script", "Join scripts (*.bat)", "join file from ",
+                                            "file %1 joined ", "file %1 deleted", "Joining is ready"}
+                             << QStringLiteral("Joining finished since: ");
+}
+
+// Ctrl+J opens the join script dialog in the split folder; the pieces come back byte for
+// byte, and the window shows and logs the join as it does a split.
+void TestMainWindow::joinEndToEnd()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, deletePieces);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, completion);
+    setStoredLanguage(language);
+    const QString source = makeSource(QStringLiteral("film.avi"), 1300000);
+    const QByteArray data = readFile(source);
+    SplitObserver silent;
+    QCOMPARE(WritePiecesAndScript(source, data.size(), 512 * 1024, deletePieces, language, silent), std::nullopt);
+    QVERIFY(QFile::remove(source));
+    const QString folder = nativePath(m_user->path());
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, folder);
+    const QString script = folder + QStringLiteral("/film.bat");
+    m_dialogs->openFileAnswers << script;
+    frmMain &window = startWindow();
+
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+
+    QCOMPARE(m_dialogs->openFileRequests.size(), 1);
+    const auto &request = m_dialogs->openFileRequests.first();
+    QCOMPARE(request.title, texts[0]);
+    QCOMPARE(request.initialFolder, folder);
+    QCOMPARE(request.nameFilters, QStringList{texts[1]});
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
+    QCOMPARE(readFile(source), data);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("/film.001")), !deletePieces);
+
+    const QString startLine = QStringLiteral("Zusammenfuegen: ") + script + QStringLiteral(", Zieldatei: ") + source
+                              + QStringLiteral(", Groesse: 1270(KB) ");
+    QStringList expectedLog{startLine};
+    QString expectedStatus = startLine + QStringLiteral("\n\n");
+    for (const char *piece : {"film.001", "film.002", "film.003"}) {
+        const QString name = folder + u'/' + QLatin1String(piece);
+        const QString joined = texts[3].arg(name);
+        expectedLog << joined;
+        expectedStatus += texts[2] + name + QStringLiteral("\n\n") + joined + QStringLiteral("\n\n");
+    }
+    if (deletePieces) {
+        for (const char *name : {"film.001", "film.002", "film.003", "film.bat"}) {
+            const QString deleted = texts[4].arg(folder + u'/' + QLatin1String(name));
+            expectedLog << deleted;
+            expectedStatus += deleted + QStringLiteral("\n\n");
+        }
+    }
+    expectedLog << texts[5];
+    expectedStatus += texts[5] + QStringLiteral("\n\n");
+    QCOMPARE(newLogLines(), expectedLog);
+    auto *status = child<QPlainTextEdit>(window, "txtStatus");
+    QCOMPARE(status->toPlainText(), expectedStatus);
+    QCOMPARE(child<ElidedLabel>(window, "labelInfo")->text(), QStringLiteral("Fertig!"));
+    QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+
+    auto *message = child<QLabel>(window, "lblMeldung");
+    bringCompletionMessageForward();
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY2(message->text().startsWith(completion), qPrintable(message->text()));
+}
+
+void TestMainWindow::joinReplacesAFileOnlyAfterYes()
+{
+    setStoredLanguage(Language::English);
+    const QString source = makeSource(QStringLiteral("film.avi"), 3000);
+    const QByteArray data = readFile(source);
+    SplitObserver silent;
+    QCOMPARE(WritePiecesAndScript(source, data.size(), 1024, false, Language::English, silent), std::nullopt);
+    QVERIFY(writeFile(source, "an older film"));
+    const QString script = nativePath(m_user->filePath(QStringLiteral("film.bat")));
+    m_dialogs->openFileAnswers << script << script;
+    m_dialogs->questionAnswers << false << true;
+    frmMain &window = startWindow();
+
+    window.joinScript();
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QCOMPARE(describeMessage(m_dialogs->questions.first()),
+             QStringLiteral("Question|PARTORA|The file ") + source + QStringLiteral(" exists already.\nReplace it with the joined file?"));
+    QCOMPARE(readFile(source), QByteArray("an older film"));
+
+    window.joinScript();
+    QCOMPARE(m_dialogs->questions.size(), 2);
+    QCOMPARE(readFile(source), data);
+    QCOMPARE(m_dialogs->shownMessages(), QStringList());
 }
 
 QTEST_MAIN(TestMainWindow)

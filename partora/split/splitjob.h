@@ -6,23 +6,43 @@
 #pragma once
 
 #include "partora/services/language.h"
+#include "partora/split/jobview.h"
 #include "partora/split/piecewriter.h"
 
 #include <QString>
 
 #include <optional>
 
-class SplitJobView;
+// The split job's view: a job's, and the two things only a split asks of its window.
+class SplitJobView : public JobView
+{
+public:
+    // Gives the size box the focus, after the job refused the size.
+    virtual void focusSizeBox() = 0;
+    // Keeps the file split as the last one, which the next open-file dialog proposes.
+    virtual void rememberLastFile(const QString &sourcePath) = 0;
+
+protected:
+    ~SplitJobView() = default;
+};
 
 class SplitJob : public SplitObserver
 {
 public:
-    // A job shown in view, speaking language.
-    SplitJob(SplitJobView &view, Language language);
+    // What the job reads from the window and the program's settings.
+    struct Settings
+    {
+        Language language = DefaultLanguage;
+        QString sizeText;      // the size box's text, in KB
+        bool deletePieces = false; // the join script deletes the pieces and itself
+        QString splitFolder;   // where the open-file dialog starts, and whose volume needs room
+        QString lastFile;      // the file the open-file dialog proposes
+    };
 
-    // Splits a file the user chooses into pieces of sizeText KB (the size box's text),
-    // with the delete lines in the join script when deletePieces is set.
-    void run(const QString &sizeText, bool deletePieces);
+    SplitJob(SplitJobView &view, const Settings &settings);
+
+    // Splits a file the user chooses.
+    void run();
 
     bool mayReplaceEarlierSplit(const QString &sourcePath, const EarlierSplit &earlier) override;
     void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName) override;
@@ -42,8 +62,8 @@ private:
     void logBoth(const QString &text);
 
     SplitJobView &m_view;
+    const Settings m_settings;
     const Language m_language;
-    QString m_sizeText;
     QString m_sourcePath;
     qint64 m_sourceLength = 0;
 };
