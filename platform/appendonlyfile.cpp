@@ -8,9 +8,23 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Another writer holds the lock only for the few microseconds of one line; one that
+// holds it longer has stopped, and a line is better written without the lock then
+// than not at all.
+constexpr std::chrono::seconds LockPatience{2};
+
+} // namespace
 
 AppendOnlyFile::~AppendOnlyFile()
 {
@@ -28,6 +42,24 @@ std::optional<RuntimeError> AppendOnlyFile::open(const QString &path)
     if (m_descriptor < 0)
         return RuntimeError::fromErrno(errno, path);
     return std::nullopt;
+}
+
+// A lock on a byte far past any log's end, so that it keeps no reader from the text.
+bool AppendOnlyFile::tryLock() const
+{
+    OVERLAPPED place{};
+    place.Offset = 0xffffffff;
+    place.OffsetHigh = 0x7fffffff;
+    return ::LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(m_descriptor)),
+                        LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place);
+}
+
+void AppendOnlyFile::unlock() const
+{
+    OVERLAPPED place{};
+    place.Offset = 0xffffffff;
+    place.OffsetHigh = 0x7fffffff;
+    ::UnlockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(m_descriptor)), 0, 1, 0, &place);
 }
 
 bool AppendOnlyFile::endsWithLineFeed() const
@@ -78,6 +110,20 @@ std::optional<RuntimeError> AppendOnlyFile::open(const QString &path)
     return std::nullopt;
 }
 
+bool AppendOnlyFile::tryLock() const
+{
+    int result;
+    do
+        result = ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+void AppendOnlyFile::unlock() const
+{
+    ::flock(m_descriptor, LOCK_UN);
+}
+
 bool AppendOnlyFile::endsWithLineFeed() const
 {
     struct stat info;
@@ -91,6 +137,23 @@ bool AppendOnlyFile::endsWithLineFeed() const
 #endif
 
 std::optional<RuntimeError> AppendOnlyFile::appendLine(const QByteArray &line)
+{
+    // From the look at the last byte to the end of the write, no other writer of the
+    // file writes: what another one has only half written cannot pass for a line cut
+    // short and give us a blank line, nor can its line be cut by ours.
+    const auto giveUp = std::chrono::steady_clock::now() + LockPatience;
+    bool locked = tryLock();
+    while (!locked && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        locked = tryLock();
+    }
+    const auto error = appendUnderLock(line);
+    if (locked)
+        unlock();
+    return error;
+}
+
+std::optional<RuntimeError> AppendOnlyFile::appendUnderLock(const QByteArray &line)
 {
     const QByteArray data = endsWithLineFeed() ? line : QByteArrayLiteral("\r\n") + line;
     const char *rest = data.constData();

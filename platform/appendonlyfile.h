@@ -5,7 +5,9 @@
 // that another user put there is refused with an error that says so, never followed.
 // Every line is one write at the file's current end, so lines that other programs
 // append meanwhile are never overwritten; and a line always starts on a line of its
-// own, also after a line that a full disk cut short.
+// own, also after a line that a full disk cut short. Writers of the same file take a
+// lock on it for each line (flock here), so that the look at how the file ends and the
+// write are one step.
 #pragma once
 
 #include "platform/runtimeerror.h"
@@ -31,6 +33,9 @@ public:
     [[nodiscard]] std::optional<RuntimeError> appendLine(const QByteArray &line);
 
 private:
+    bool tryLock() const;
+    void unlock() const;
+    std::optional<RuntimeError> appendUnderLock(const QByteArray &line);
     bool endsWithLineFeed() const;
 
     int m_descriptor = -1;

@@ -25,15 +25,23 @@ RuntimeError failureOf(const QSaveFile &file, const QString &path)
 
 } // namespace
 
-std::optional<RuntimeError> ReplaceWholeFile(const QString &path, const QByteArray &content)
+std::optional<RuntimeError> ReplaceWholeFile(const QString &path, const QByteArray &content,
+                                             std::optional<QFileDevice::Permissions> newFilePermissions)
 {
     QSaveFile file(path);
+    const bool isNew = !QFileInfo::exists(path);
     errno = 0;
     // Unbuffered, so that a full disk shows in the write itself: a buffered QSaveFile
     // whose data fails to reach the disk only when it is flushed on commit still
     // renames the cut-short file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failureOf(file, path);
+    // Set on the temporary file, before any content is in it.
+    if (isNew && newFilePermissions && !file.setPermissions(*newFilePermissions)) {
+        const RuntimeError error = failureOf(file, path);
+        file.cancelWriting();
+        return error;
+    }
     // A full disk shows as a short write; the temporary file goes and the old file stays.
     errno = 0;
     if (file.write(content) != content.size()) {

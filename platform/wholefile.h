@@ -6,8 +6,16 @@
 #include "platform/runtimeerror.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
 
-[[nodiscard]] std::optional<RuntimeError> ReplaceWholeFile(const QString &path, const QByteArray &content);
+// For files that hold what is the user's own business, such as the names of their files.
+inline constexpr QFileDevice::Permissions OwnerOnlyAccess = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A file that does not exist yet is created with newFilePermissions when given, else
+// with the system's default; an existing file keeps its permissions.
+[[nodiscard]] std::optional<RuntimeError> ReplaceWholeFile(const QString &path, const QByteArray &content,
+                                                           std::optional<QFileDevice::Permissions>
+                                                               newFilePermissions = std::nullopt);

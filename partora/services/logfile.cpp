@@ -4,6 +4,7 @@
 #include "partora/services/productinfo.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
+#include "partora/services/showntext.h"
 #include "platform/rounding.h"
 #include "platform/tempfolder.h"
 
@@ -89,7 +90,9 @@ void RunLog::writeLine(const QString &text)
     }
     if (!m_file.isOpen())
         return;
-    const QString line = LogTimeStamp(QDateTime::currentDateTime()) + u'\t' + text + QStringLiteral("\r\n");
+    // Names and messages from outside cannot break the line: every line is one the program wrote.
+    const QString line =
+        LogTimeStamp(QDateTime::currentDateTime()) + u'\t' + ShownText(text) + QStringLiteral("\r\n");
     // A full disk loses the line, never the program; the next line starts afresh.
     std::ignore = m_file.appendLine(line.toLocal8Bit());
 }

@@ -1,6 +1,8 @@
 // The splitter's four settings operations. Each goes to the per-user store at once:
-// no cache. None reports a failure; a read that cannot find a value of its kind gives
-// the caller's default, and a write that cannot be done does nothing visible.
+// a read sees the file as it is now (parsed again only when it changed), a write is in
+// the file when it returns. None reports a failure; a read that cannot find a value of
+// its kind gives the caller's default, and a write that cannot be done does nothing
+// visible, but a store too large to grow is said once in the log.
 #pragma once
 
 #include <QString>

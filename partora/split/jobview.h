@@ -49,7 +49,8 @@ public:
     virtual void showStepCaption(const QString &caption) = 0;
     // Appends text and an empty line to the status box.
     virtual void Log(const QString &text) = 0;
-    // The progress bar, shown, at done of total bytes; the window shows it at once.
+    // The progress bar, shown, at done of total bytes; the window shows it at once and
+    // answers the window manager, but takes no input.
     virtual void showProgress(qint64 done, qint64 total) = 0;
     // Writing ended: the progress bar hides, the clock and the cursor are back.
     virtual void showIdleLook() = 0;

@@ -104,6 +104,11 @@ void JoinJob::pieceStarting(int, qint64 offset, const QString &pieceName)
     m_view.showProgress(offset, m_joinedLength);
 }
 
+void JoinJob::bytesCopied(qint64 joinedLength)
+{
+    m_view.showProgress(joinedLength, m_joinedLength);
+}
+
 void JoinJob::pieceJoined(const QString &pieceName)
 {
     logBoth(PieceJoinedLine(pieceName, m_settings.language));

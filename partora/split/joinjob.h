@@ -29,6 +29,7 @@ public:
     void run(const std::optional<QString> &scriptPath = std::nullopt);
 
     void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName) override;
+    void bytesCopied(qint64 joinedLength) override;
     void pieceJoined(const QString &pieceName) override;
     void fileDeleted(const QString &fileName) override;
 

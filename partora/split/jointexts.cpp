@@ -1,6 +1,7 @@
 // The join's texts in both languages.
 #include "partora/split/jointexts.h"
 
+#include "partora/services/showntext.h"
 #include "partora/split/splittexts.h"
 #include "platform/rounding.h"
 

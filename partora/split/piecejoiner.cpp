@@ -16,6 +16,7 @@
 #endif
 
 void JoinObserver::pieceStarting(int, qint64, const QString &) {}
+void JoinObserver::bytesCopied(qint64) {}
 void JoinObserver::pieceJoined(const QString &) {}
 void JoinObserver::fileDeleted(const QString &) {}
 
@@ -192,7 +193,8 @@ std::optional<RuntimeError> JoinPieces(const JoinScript &script, bool replaceExi
         BinaryFile piece;
         if (auto error = piece.open(path, BinaryFile::Mode::Read))
             return error;
-        if (auto error = CopyBytes(inspection.pieceLengths[n], piece, joined.file(), copyMethod))
+        if (auto error = CopyBytes(inspection.pieceLengths[n], piece, joined.file(), copyMethod,
+                                   [&](qint64 copied) { observer.bytesCopied(offset + copied); }))
             return joined.asJoinedError(error);
         if (auto error = piece.close())
             return error;

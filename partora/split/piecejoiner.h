@@ -24,6 +24,8 @@ public:
     virtual ~JoinObserver() = default;
     // Before piece n is read; offset is where it starts in the joined file.
     virtual void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName);
+    // Between the steps of a long piece's copy: the joined file holds joinedLength bytes.
+    virtual void bytesCopied(qint64 joinedLength);
     // The piece is in the joined file.
     virtual void pieceJoined(const QString &pieceName);
     // After the verified join: a piece or the script itself has been deleted.

@@ -12,6 +12,7 @@ bool SplitObserver::mayReplaceEarlierSplit(const QString &, const EarlierSplit &
 }
 void SplitObserver::pieceStarting(int, qint64, const QString &) {}
 void SplitObserver::pieceReplaced(const QString &) {}
+void SplitObserver::bytesCopied(qint64) {}
 void SplitObserver::pieceWritten(const QString &) {}
 
 namespace {
@@ -85,7 +86,8 @@ std::optional<RuntimeError> WritePiecesAndScript(const QString &sourcePath, qint
         BinaryFile piece;
         if (auto error = piece.open(pieceName, BinaryFile::Mode::CreateNew, permissions))
             return error;
-        if (auto error = CopyBytes(std::min(pieceSize, sourceLength - offset), source, piece, copyMethod))
+        if (auto error = CopyBytes(std::min(pieceSize, sourceLength - offset), source, piece, copyMethod,
+                                   [&](qint64 copied) { observer.bytesCopied(offset + copied); }))
             return error;
         if (auto error = piece.close())
             return error;

@@ -32,6 +32,8 @@ public:
     // What stood at a piece's name, or a link at the script's name, has just been deleted
     // (a link itself, never its target).
     virtual void pieceReplaced(const QString &pieceName);
+    // Between the steps of a long piece's copy: the source is copied up to sourceOffset.
+    virtual void bytesCopied(qint64 sourceOffset);
     // The piece is complete and listed in the script.
     virtual void pieceWritten(const QString &pieceName);
 };

@@ -159,6 +159,11 @@ void SplitJob::pieceReplaced(const QString &pieceName)
     logBoth(PieceReplacedLine(pieceName, m_language));
 }
 
+void SplitJob::bytesCopied(qint64 sourceOffset)
+{
+    m_view.showProgress(sourceOffset, m_sourceLength);
+}
+
 void SplitJob::pieceWritten(const QString &pieceName)
 {
     logBoth(PieceWrittenLine(pieceName, m_language));

@@ -47,6 +47,7 @@ public:
     bool mayReplaceEarlierSplit(const QString &sourcePath, const EarlierSplit &earlier) override;
     void pieceStarting(int pieceNumber, qint64 offset, const QString &pieceName) override;
     void pieceReplaced(const QString &pieceName) override;
+    void bytesCopied(qint64 sourceOffset) override;
     void pieceWritten(const QString &pieceName) override;
 
 private:

@@ -2,28 +2,15 @@
 #include "partora/split/splittexts.h"
 
 #include "partora/services/language.h"
+#include "partora/services/showntext.h"
 #include "partora/split/piecenames.h"
 #include "platform/rounding.h"
-
-#include <QDir>
 
 namespace {
 
 bool german(Language language) { return language == Language::German; }
 
 } // namespace
-
-QString ShownPath(const QString &path)
-{
-    QString shown = QDir::toNativeSeparators(path);
-    for (QChar &c : shown) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode()); // the control pictures: ␊ for a line feed
-        else if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
 
 QString SourceLine(const QString &sourcePath, qint64 sourceLength)
 {

@@ -8,10 +8,6 @@
 #include <QStringList>
 #include <QTime>
 
-// A path as the user knows it, with control characters made visible, so a name with a
-// line break in it still reads as one name.
-QString ShownPath(const QString &path);
-
 // "Quelldatei: …" with the size in whole KB; the same in both languages.
 QString SourceLine(const QString &sourcePath, qint64 sourceLength);
 // The step caption above the progress bar, and the status box's line for the same step.

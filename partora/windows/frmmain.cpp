@@ -630,9 +630,13 @@ void frmMain::hideCompletionMessage()
 
 void frmMain::showBusyLook()
 {
-    // The new split's status would be wiped by the last one's completion message.
+    // The new split's status would be wiped by the last one's completion message; the
+    // clock stands still with its box greyed, as no timer acts while the job runs.
     Timer2->stop();
-    // The status box tells of this split only, never of an earlier one.
+    Timer1->stop();
+    m_lastProgressDrawn.invalidate();
+    m_jobRunning = true;
+    // The status box tells of this job only, never of an earlier one.
     txtStatus->clear();
     txtStatus->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -646,28 +650,55 @@ void frmMain::showStepCaption(const QString &caption)
 
 void frmMain::Log(const QString &text)
 {
-    txtStatus->moveCursor(QTextCursor::End);
-    txtStatus->insertPlainText(text + QStringLiteral("\n\n"));
-    txtStatus->ensureCursorVisible();
+    m_pendingStatus += text + QStringLiteral("\n\n");
+    if (!m_jobRunning)
+        showPendingStatus();
 }
 
-// Shows the new step at once. Pending paint and timer events are handled too, so the
-// desktop does not take the window for hung; clicks and keys wait until the job ends.
+// A split's lines go in with its next drawing, a few at a time: the box lays itself
+// out anew for every insertion.
+void frmMain::showPendingStatus()
+{
+    if (m_pendingStatus.isEmpty())
+        return;
+    txtStatus->moveCursor(QTextCursor::End);
+    txtStatus->insertPlainText(m_pendingStatus);
+    txtStatus->ensureCursorVisible();
+    m_pendingStatus.clear();
+}
+
+// Shows the new step or the bytes copied, and lets the window answer the window
+// manager, so that the desktop does not take it for hung during a long piece. Only what
+// a step changes is drawn, at most 25 times a second, as smooth as a progress bar needs
+// to be: drawing for each of a hundred small pieces would take longer than copying
+// them. The last step shows with the idle look. Clicks and keys wait until the job
+// ends, and the timers are stopped meanwhile.
 void frmMain::showProgress(qint64 done, qint64 total)
 {
+    constexpr qint64 FrameMilliseconds = 40;
     pgb1->show();
     pgb1->setLongRange(0, total);
     pgb1->setLongValue(done);
-    repaint();
+    if (m_lastProgressDrawn.isValid() && m_lastProgressDrawn.elapsed() < FrameMilliseconds)
+        return;
+    showPendingStatus();
+    for (QWidget *changed : {static_cast<QWidget *>(labelInfo), static_cast<QWidget *>(txtStatus),
+                             static_cast<QWidget *>(pgb1)})
+        changed->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_lastProgressDrawn.start();
 }
 
 void frmMain::showIdleLook()
 {
+    m_jobRunning = false;
+    showPendingStatus();
     pgb1->hide();
     QApplication::restoreOverrideCursor();
     repaint();
     txtTime->setEnabled(true);
+    showClock();
+    Timer1->start();
 }
 
 void frmMain::joinScript(const QString &scriptPath)

@@ -9,6 +9,7 @@
 #include "partora/split/splitjob.h"
 #include "platform/runtimeerror.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <chrono>
@@ -95,6 +96,8 @@ private:
     void Log(const QString &text) override;
     void showProgress(qint64 done, qint64 total) override;
     void showIdleLook() override;
+    // Puts the status lines that wait into the status box.
+    void showPendingStatus();
     void scheduleCompletionMessage(JobKind kind) override;
 
     // The secondary windows, each created afresh, modal to this window, on its corner.
@@ -143,4 +146,8 @@ private:
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
     bool m_openSizeListOnActivation = false; // a refused size waits for the window's return
+    QElapsedTimer m_lastProgressDrawn; // invalid until a job draws its first step
+    // While a split or a join runs, status lines wait here until its next step is drawn.
+    bool m_jobRunning = false;
+    QString m_pendingStatus;
 };

@@ -1,15 +1,15 @@
-// The print preview: the preview widget over the log's printout, its toolbar, printing.
+// The print preview: the preview over the log's printout, its toolbar, printing.
 #include "partora/windows/frmprint.h"
 
 #include "partora/services/logreading.h"
 #include "partora/widgets/hoverbutton.h"
+#include "partora/widgets/logpreview.h"
 #include "partora/windows/showerror.h"
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
 
 #include <QActionGroup>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,7 +48,7 @@ frmPrint::frmPrint(QWidget *owner, const QPoint &ownerCornerTwips, int ownerWidt
     LogPrintout::setUpPage(m_printer);
 
     m_toolBar = createToolBar();
-    VP = new QPrintPreviewWidget(&m_printer, this);
+    VP = new LogPreview(m_printout, m_printer, this);
     VP->setObjectName(QStringLiteral("VP"));
     const int top = twipsToPixels(PreviewTopTwips) + m_toolBar->height();
     m_toolBar->setGeometry(0, twipsToPixels(PreviewTopTwips), client.width(), m_toolBar->height());
@@ -58,10 +58,9 @@ frmPrint::frmPrint(QWidget *owner, const QPoint &ownerCornerTwips, int ownerWidt
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(twipsToPixels(OkTwips));
 
-    connect(VP, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) { m_printout.print(*printer); });
-    connect(VP, &QPrintPreviewWidget::previewChanged, this, &frmPrint::showPageNumber);
+    connect(VP, &LogPreview::previewChanged, this, &frmPrint::showPageNumber);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    VP->fitInView();
+    showPageNumber();
     if (log.error)
         ShowError(this, *log.error);
 }
@@ -98,15 +97,15 @@ QToolBar *frmPrint::createToolBar()
         return action;
     };
     addZoom(QStringLiteral("Whole &Page"), [this] {
-        VP->setViewMode(QPrintPreviewWidget::SinglePageView);
+        VP->setViewMode(LogPreview::SinglePageView);
         VP->fitInView();
     })->setChecked(true);
     addZoom(QStringLiteral("Page &Width"), [this] {
-        VP->setViewMode(QPrintPreviewWidget::SinglePageView);
+        VP->setViewMode(LogPreview::SinglePageView);
         VP->fitToWidth();
     });
     addZoom(QStringLiteral("&Two Pages"), [this] {
-        VP->setViewMode(QPrintPreviewWidget::FacingPagesView);
+        VP->setViewMode(LogPreview::FacingPagesView);
         VP->fitInView();
     });
     bar->addSeparator();
@@ -131,8 +130,10 @@ void frmPrint::print()
 {
     if (!Dialogs().setUpPrinter(this, m_printer, {}))
         return;
-    // The printer prints what the preview shows: the same printout, painted afresh.
-    VP->print();
+    // The printer prints what the preview shows: the same printout, painted afresh, and
+    // the preview shows the pages of the paper the dialog chose.
+    m_printout.print(m_printer);
     if (m_printer.printerState() == QPrinter::Error)
         ShowError(this, printerError(m_printer.printerName()));
+    VP->updatePreview();
 }

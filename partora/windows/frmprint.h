@@ -10,8 +10,8 @@
 #include <QPrinter>
 
 class HoverButton;
+class LogPreview;
 class QLabel;
-class QPrintPreviewWidget;
 class QToolBar;
 
 class frmPrint : public SecondaryWindow
@@ -34,6 +34,6 @@ private:
     LogPrintout m_printout;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_pageNumber = nullptr;
-    QPrintPreviewWidget *VP = nullptr;
+    LogPreview *VP = nullptr; // in place of the outside preview control of that name
     HoverButton *cmdExit = nullptr;
 };

@@ -1,9 +1,11 @@
 // The per-user settings store: its file layout, kinds and escapes, names without
 // regard to case, damaged files and hand-edited lines, failed writes, programs writing
-// at once and the lock they take in turn.
+// at once and the lock they take in turn, what stands in the store's place, reads that
+// see every change, and the limit of its size.
 #include "platform/exclusivefilelock.h"
 #include "platform/regdocument.h"
 #include "platform/userstore.h"
+#include "platform/wholefile.h"
 #include "tests/support/files.h"
 #include "tests/support/tmpfsmount.h"
 
@@ -14,7 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(UserStore::Value)
 
@@ -53,6 +59,12 @@ private slots:
     void lockWaitsInTurnAndGivesUpInTime();
     void removeKeyTakesSubkeysAndKeepsSiblings();
     void removeKeyWithoutStoreCreatesNothing();
+    void onlyARegularFileIsAStore_data();
+    void onlyARegularFileIsAStore();
+    void storeIsTheUsersOwn();
+    void readsSeeEveryChange_data();
+    void readsSeeEveryChange();
+    void largeStoreIsReadButNotGrown();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -344,6 +356,131 @@ void TestUserStore::removeKeyWithoutStoreCreatesNothing()
 {
     QVERIFY(UserStore(m_path).removeKey(QStringLiteral("Software\\Classes\\X")));
     QVERIFY(!QFile::exists(m_path));
+}
+
+void TestUserStore::onlyARegularFileIsAStore_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A pipe at the store's path once made every read wait for a writer, and a write wait
+// while it held the lock, so that every other writer failed too. Now neither waits,
+// the store reads as empty and nothing is written through or in place of it.
+void TestUserStore::onlyARegularFileIsAStore()
+{
+    QFETCH(bool, pipe);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(m_path));
+
+    UserStore store(m_path);
+    auto done = std::async(std::launch::async, [&store] {
+        const auto value = store.read(Key, QStringLiteral("KF"));
+        const auto readStatus = store.status();
+        const bool written = store.write(Key, QStringLiteral("KF"), 1);
+        return std::tuple(value, readStatus, written, store.status());
+    });
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the waiting side go on, so that the test ends and tells.
+        const int other = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_NONBLOCK);
+        done.wait();
+        ::close(other);
+        QFAIL("the store waited for the pipe");
+    }
+    const auto [value, readStatus, written, writeStatus] = done.get();
+    QCOMPARE(value, std::nullopt);
+    QCOMPARE(readStatus, UserStore::Status::NotAFile);
+    QVERIFY(!written);
+    QCOMPARE(writeStatus, UserStore::Status::NotAFile);
+
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(m_path).constData(), &info), 0);
+    QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+    QVERIFY(damagedCopies(m_path).isEmpty());
+}
+
+// It names the last file split; a copy of damaged content names as much.
+void TestUserStore::storeIsTheUsersOwn()
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    UserStore store(m_path);
+    QVERIFY(store.write(Key, QStringLiteral("LastFile"), QStringLiteral("/home/user/secret.avi")));
+    QCOMPARE(modeOf(m_path), 0600u);
+
+    QVERIFY(writeFile(m_path, KeyLine + "garbage\n"));
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 1));
+    QCOMPARE(damagedCopies(m_path).size(), 1);
+    QCOMPARE(modeOf(QFileInfo(m_path).path() + u'/' + damagedCopies(m_path).first()), 0600u);
+    QCOMPARE(modeOf(m_path), 0600u);
+}
+
+void TestUserStore::readsSeeEveryChange_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("settled");
+    QTest::newRow("replaced by a rename, just written") << true << false;
+    QTest::newRow("replaced by a rename, written long ago") << true << true;
+    QTest::newRow("rewritten in place, just written") << false << false;
+    QTest::newRow("rewritten in place, written long ago") << false << true;
+}
+
+// The store parses its file again only when a stat shows it changed; another program's
+// rewrite of the same length is a change all the same, however soon it follows.
+void TestUserStore::readsSeeEveryChange()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, settled);
+    const QByteArray before = "Windows Registry Editor Version 5.00\n\n" + KeyLine + "\"P\"=\"aaaa\"\n";
+    QByteArray after = before;
+    after.replace("aaaa", "bbbb");
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    QVERIFY(writeFile(m_path, before));
+    if (settled) {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    UserStore store(m_path);
+    QCOMPARE(store.read(Key, QStringLiteral("P")), UserStore::Value(QStringLiteral("aaaa")));
+    QCOMPARE(store.read(Key, QStringLiteral("P")), UserStore::Value(QStringLiteral("aaaa")));
+    if (replaced) {
+        QVERIFY(!ReplaceWholeFile(m_path, after));
+    } else {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite)); // the same file, not truncated
+        QCOMPARE(file.write(after), after.size());
+    }
+    QCOMPARE(store.read(Key, QStringLiteral("P")), UserStore::Value(QStringLiteral("bbbb")));
+}
+
+// A store past the size limit is read as any other, and written only where the write
+// leaves it no larger; a write that would grow it is refused and says so.
+void TestUserStore::largeStoreIsReadButNotGrown()
+{
+    UserStore store(m_path);
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 1));
+    // In the store's own form, so that a write of the same value leaves the same length.
+    const QByteArray content =
+        readFile(m_path) + "\"Blob\"=hex:" + QByteArray("00,").repeated(UserStore::SizeLimit / 3 + 1) + "00\n";
+    QVERIFY(writeFile(m_path, content));
+
+    QCOMPARE(store.read(Key, QStringLiteral("KF")), UserStore::Value(qint32(1)));
+    QVERIFY(!store.write(Key, QStringLiteral("LastFile"), QStringLiteral("/x")));
+    QCOMPARE(store.status(), UserStore::Status::TooLarge);
+    QCOMPARE(readFile(m_path).size(), content.size());
+
+    QVERIFY(store.write(Key, QStringLiteral("KF"), 0)); // the same length
+    QCOMPARE(store.status(), UserStore::Status::NoError);
+    QCOMPARE(store.read(Key, QStringLiteral("KF")), UserStore::Value(qint32(0)));
+    QCOMPARE(readFile(m_path).size(), content.size());
 }
 
 QTEST_GUILESS_MAIN(TestUserStore)

@@ -1,11 +1,14 @@
 // The log's printout, printed to real PDF files and read back with the Poppler tools:
 // as many pages as the layout counts, the running text on every page with its number,
-// lines in order across page breaks, long lines wrapped and never cut, umlauts kept.
+// lines in order across page breaks, long lines wrapped and never cut, umlauts kept;
+// and page breaks where laying out every line would put them.
 #include "partora/printing/logprintout.h"
 #include "tests/support/pdfpages.h"
 
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +66,35 @@ QList<int> logLineNumbers(const QString &pageText)
     return numbers;
 }
 
+// The rows each line takes when laid out in full on writer's page, with tab stops eight
+// blanks apart (counted, as text layout counts them, in pixels of a 96 DPI screen).
+int fullLayoutRows(const QString &line, QPdfWriter &writer)
+{
+    const QFont font(LogPrintout::textFont(), &writer);
+    const QFontMetricsF metrics(font, &writer);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(metrics.horizontalAdvance(u' ') * 8 * 96 / writer.logicalDpiY());
+    QTextLayout layout(line, font, &writer);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int rows = 0;
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine(), ++rows)
+        row.setLineWidth(writer.width());
+    layout.endLayout();
+    return rows;
+}
+
+// The rows of text on a page of writer without running text.
+int rowsPerPage(QPdfWriter &writer)
+{
+    const qreal spacing = QFontMetricsF(QFont(LogPrintout::textFont(), &writer), &writer).lineSpacing();
+    int rows = 0;
+    for (qreal y = 0; rows == 0 || y + spacing <= writer.height(); y += spacing)
+        ++rows;
+    return rows;
+}
+
 } // namespace
 
 class TestLogPrintout : public QObject
@@ -74,6 +106,8 @@ private slots:
     void runningTextParts();
     void threePagesWithRunningText();
     void longLinesAreWrappedAndUmlautsKept();
+    void pageBreaksAsAFullLayoutPlacesThem_data();
+    void pageBreaksAsAFullLayoutPlacesThem();
 
 private:
     QTemporaryDir m_dir;
@@ -139,6 +173,46 @@ void TestLogPrintout::longLinesAreWrappedAndUmlautsKept()
     QVERIFY(text.contains(QStringLiteral("letzte Zeile")));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     QVERIFY2(text.contains(longWord), "a long line lost characters");
+}
+
+void TestLogPrintout::pageBreaksAsAFullLayoutPlacesThem_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const QString stamp = QStringLiteral("12.12.2026 16:00:00\t");
+    QStringList nearTheEdge, tabs, umlauts, otherFonts, empty;
+    for (int i = 0; i < 300; ++i) {
+        nearTheEdge << stamp + QString(40 + i % 70, QChar(u'a' + i % 26)) + QStringLiteral(" x");
+        tabs << QString(i % 90, u'x') + u'\t' + QString(i % 13, u'y') + u'\t' + QString(i % 7, u'z');
+        umlauts << stamp + QStringLiteral("Größe Übung ").repeated(1 + i % 8);
+        otherFonts << stamp + QString::fromUtf16(u"檔案 ").repeated(i % 40) + QString::fromUtf16(u"\U0001F600");
+        empty << (i % 3 ? QString() : QString(i % 120, u'e'));
+    }
+    QTest::newRow("lines about as wide as the page") << nearTheEdge;
+    QTest::newRow("tabs anywhere") << tabs;
+    QTest::newRow("umlauts") << umlauts;
+    QTest::newRow("characters from other fonts") << otherFonts;
+    QTest::newRow("empty lines") << empty;
+}
+
+// Page breaks are found without laying out every line; they must fall where laying out
+// every line puts them, one row more or less would move every page after it. The log is
+// padded to fill its last page exactly, and then to one row more.
+void TestLogPrintout::pageBreaksAsAFullLayoutPlacesThem()
+{
+    QFETCH(QStringList, lines);
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("unused.pdf")));
+    setUpWriter(writer);
+    const int perPage = rowsPerPage(writer);
+    int rows = 0;
+    for (const QString &line : lines)
+        rows += fullLayoutRows(line, writer);
+    while (rows % perPage != 0) {
+        lines << QStringLiteral("pad");
+        ++rows;
+    }
+    QCOMPARE(LogPrintout(lines.join(QStringLiteral("\r\n"))).pageCount(writer), rows / perPage);
+    lines << QStringLiteral("one more");
+    QCOMPARE(LogPrintout(lines.join(QStringLiteral("\r\n"))).pageCount(writer), rows / perPage + 1);
 }
 
 QTEST_MAIN(TestLogPrintout)

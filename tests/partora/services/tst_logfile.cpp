@@ -1,6 +1,7 @@
 // The log: where it goes and who may read it, the start and end records, the line
 // format, a log that cannot be opened or is not a file of ours, a line cut short by a
-// full disk, and a second instance appending to the same file.
+// full disk, other instances appending to the same file, and names that try to break
+// their line.
 #include "partora/services/logfile.h"
 #include "partora/services/operatingsystem.h"
 #include "partora/services/registry.h"
@@ -72,6 +73,10 @@ private slots:
     void unopenableLogStaysClosedForTheRun();
     void endProgramWritesTheEndRecord();
     void secondInstanceNeverOverwritesLines();
+    void manyWritersLeaveNoBlankLine();
+    void namesCannotForgeALine_data();
+    void namesCannotForgeALine();
+    void storeTooLargeToGrowIsLoggedOnce();
     void timeStamp_data();
     void timeStamp();
     void windowsNames_data();
@@ -364,6 +369,90 @@ void TestLogFile::secondInstanceNeverOverwritesLines()
         for (int i = 0; i < Count; ++i)
             QCOMPARE(own[i], who + u' ' + QString::number(i)); // in order, none lost
     }
+}
+
+// Six instances appending at once, as fast as they can: every line whole, in its
+// writer's order, and not one blank line between them. (A line that the system had
+// half added when another writer looked at the file's end once passed for a line cut
+// short, and the other writer ended it for it.)
+void TestLogFile::manyWritersLeaveNoBlankLine()
+{
+    constexpr int Writers = 6;
+    constexpr int Count = 2000;
+    const QString path = LogFilePathIn(m_temp);
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int w = 0; w < Writers; ++w) {
+        programs.push_back(std::make_unique<QProcess>());
+        programs.back()->start(QStringLiteral(SECOND_INSTANCE), {QStringLiteral("append"), path,
+                                                                 QStringLiteral("w%1").arg(w), QString::number(Count)});
+    }
+    for (const auto &program : programs) {
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->exitCode(), 0);
+    }
+
+    const QByteArray content = readFile(path);
+    QCOMPARE(content.count("\r\n\r\n"), 0);
+    QVERIFY(!content.startsWith("\r\n"));
+    const QList<QByteArray> lines = content.split('\n');
+    QCOMPARE(lines.size(), Writers * Count + 1);
+    for (int w = 0; w < Writers; ++w) {
+        const QByteArray tag = "w" + QByteArray::number(w) + ' ';
+        int next = 0;
+        for (const QByteArray &line : lines) {
+            if (line.startsWith(tag))
+                QCOMPARE(line, tag + QByteArray::number(next++) + ' ' + QByteArray(150, '.') + '\r');
+        }
+        QCOMPARE(next, Count);
+    }
+}
+
+void TestLogFile::namesCannotForgeALine_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed and a forged line")
+        << QStringLiteral("x\n13.12.2026 08:00:00\tDateisplit Fertig")
+        << QStringLiteral("x␊13.12.2026 08:00:00␉Dateisplit Fertig");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("a␍b");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a␍␊b");
+    QTest::newRow("next line") << QString::fromUtf16(u"a\u0085b") << QString::fromUtf16(u"a\ufffdb");
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << QString::fromUtf16(u"a\ufffdb");
+    QTest::newRow("escape") << QStringLiteral("a\x1b[2Jb") << QStringLiteral("a␛[2Jb");
+}
+
+// A folder's name, as the split job logs it, stays one line whatever it holds: every
+// line of the log is one that the program wrote.
+void TestLogFile::namesCannotForgeALine()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
+    setLogFolder(m_temp);
+    RunLog log;
+    log.writeLine(QStringLiteral("Quelldatei: /home/") + folder + QStringLiteral("/film.avi, Groesse: 1(KB) "));
+
+    const QByteArray content = readFile(LogFilePathIn(m_temp));
+    QCOMPARE(content.count('\n'), 1);
+    QCOMPARE(content.count('\r'), 1);
+    QCOMPARE(content.count('\t'), 1);
+    QCOMPARE(logTexts(LogFilePathIn(m_temp)),
+             QStringList{QStringLiteral("Quelldatei: /home/") + shown + QStringLiteral("/film.avi, Groesse: 1(KB) ")});
+}
+
+// The settings store past its size limit takes no more values; the log says so once.
+void TestLogFile::storeTooLargeToGrowIsLoggedOnce()
+{
+    setLogFolder(m_temp);
+    const QString store = m_dir->filePath(QStringLiteral("config/Quorvin/user.reg"));
+    QVERIFY(writeFile(store, readFile(store) + "\"Blob\"=hex:" + QByteArray("00,").repeated(6 * 1024 * 1024) + "00\n"));
+
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QStringLiteral("/a"));
+    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QStringLiteral("/b"));
+    QCOMPARE(RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString()), QString());
+    QCOMPARE(RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString()), m_temp);
+    QCOMPARE(logTexts(LogFilePathIn(m_temp)),
+             QStringList{QStringLiteral("Einstellungsdatei ") + store
+                         + QStringLiteral(" ist größer als 16 MB und wird nicht weiter vergrößert")});
 }
 
 void TestLogFile::timeStamp_data()

@@ -34,6 +34,7 @@ public:
     }
     void pieceReplaced(const QString &name) override { events << QStringLiteral("replaced ") + FileNameOf(name); }
     void pieceWritten(const QString &name) override { events << QStringLiteral("written ") + FileNameOf(name); }
+    void bytesCopied(qint64 sourceOffset) override { events << QStringLiteral("copied %1").arg(sourceOffset); }
 };
 
 // Answers the question about another file's pieces as told, and keeps what it was asked.
@@ -115,6 +116,8 @@ private slots:
     void fullDiskLeavesPiecesButNoScript();
     void missingSourceWritesNothing();
     void readOnlyFolderIsRefused();
+    void longPieceReportsItsProgress_data();
+    void longPieceReportsItsProgress();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -602,6 +605,51 @@ void TestPieceWriter::readOnlyFolderIsRefused()
     QVERIFY(error);
     QCOMPARE(error->number, 70);
     QVERIFY(observer.events.isEmpty());
+}
+
+void TestPieceWriter::longPieceReportsItsProgress_data()
+{
+    workedExample_data();
+}
+
+// A piece of three copy steps tells twice how far its copy got, and every byte lands
+// where it belongs, at the steps' edges too. The source is sparse but for its marks.
+void TestPieceWriter::longPieceReportsItsProgress()
+{
+    QFETCH(CopyMethod, method);
+    const QString source = m_dir->filePath(QStringLiteral("long.img"));
+    const qint64 pieceSize = 3 * CopyStepSize;
+    const qint64 length = pieceSize + 100;
+    const QList<qint64> marks{0, CopyStepSize - 1, CopyStepSize, 2 * CopyStepSize + 7, pieceSize - 1, pieceSize, length - 1};
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(length));
+        for (int i = 0; i < marks.size(); ++i) {
+            QVERIFY(file.seek(marks[i]));
+            QVERIFY(file.putChar(char('A' + i)));
+        }
+    }
+    RecordingObserver observer;
+    QCOMPARE(WritePiecesAndScript(source, length, pieceSize, false, Language::German, observer, method), std::nullopt);
+    QCOMPARE(observer.events, (QStringList{QStringLiteral("start 1 0 long.001"),
+                                           QStringLiteral("copied %1").arg(CopyStepSize),
+                                           QStringLiteral("copied %1").arg(2 * CopyStepSize),
+                                           QStringLiteral("written long.001"),
+                                           QStringLiteral("start 2 %1 long.002").arg(pieceSize),
+                                           QStringLiteral("written long.002")}));
+    QFile first(m_dir->filePath(QStringLiteral("long.001")));
+    QFile second(m_dir->filePath(QStringLiteral("long.002")));
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(first.size(), pieceSize);
+    QCOMPARE(second.size(), 100);
+    for (int i = 0; i < marks.size(); ++i) {
+        QFile &piece = marks[i] < pieceSize ? first : second;
+        QVERIFY(piece.seek(marks[i] % pieceSize));
+        char got = 0;
+        QVERIFY(piece.getChar(&got));
+        QCOMPARE(got, char('A' + i));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPieceWriter)

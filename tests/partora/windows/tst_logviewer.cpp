@@ -9,6 +9,7 @@
 #include "partora/printing/logprintout.h"
 #include "partora/services/logfile.h"
 #include "partora/widgets/hoverbutton.h"
+#include "partora/widgets/logpreview.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/twips.h"
 #include "tests/partora/logsamples.h"
@@ -18,7 +19,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
@@ -248,7 +248,7 @@ void TestLogViewer::previewAndPrintOfThreePages()
     QCOMPARE(preview->windowTitle(), QStringLiteral("Logfile: ") + log);
     QCOMPARE(preview->frameGeometry().topLeft(), m_user.window->frameGeometry().topLeft());
     QCOMPARE(preview->width(), m_user.window->width());
-    auto *pages = child<QPrintPreviewWidget>(*preview, "VP");
+    auto *pages = child<LogPreview>(*preview, "VP");
     QTRY_COMPARE(pages->pageCount(), 3);
     auto *pageNumber = child<QLabel>(*preview, "pageNumber");
     QCOMPARE(pageNumber->text(), QStringLiteral("1 / 3"));
@@ -257,12 +257,12 @@ void TestLogViewer::previewAndPrintOfThreePages()
     QTest::mouseClick(toolButton(*preview, QStringLiteral("Last Page")), Qt::LeftButton);
     QTRY_COMPARE(pageNumber->text(), QStringLiteral("3 / 3"));
     QTest::mouseClick(toolButton(*preview, QStringLiteral("Two Pages")), Qt::LeftButton);
-    QCOMPARE(pages->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    QCOMPARE(pages->viewMode(), LogPreview::FacingPagesView);
     QTest::mouseClick(toolButton(*preview, QStringLiteral("Page Width")), Qt::LeftButton);
-    QCOMPARE(pages->viewMode(), QPrintPreviewWidget::SinglePageView);
-    QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    QCOMPARE(pages->viewMode(), LogPreview::SinglePageView);
+    QCOMPARE(pages->zoomMode(), LogPreview::FitToWidth);
     QTest::mouseClick(toolButton(*preview, QStringLiteral("Whole Page")), Qt::LeftButton);
-    QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+    QCOMPARE(pages->zoomMode(), LogPreview::FitInView);
 
     // Printing: the print dialog, answered with the printer it proposes, then the queue.
     QFile::remove(testQueueOutput());
