@@ -3,8 +3,9 @@
 
 #include "lumivane/aboutdialog.h"
 #include "lumivane/gradientpainting.h"
-#include "platform/olecolor.h"
+#include "lumivane/lumiframeaccessible.h"
 #include "platform/ambientproperties.h"
+#include "platform/olecolor.h"
 #include "platform/propertybag.h"
 #include "platform/rounding.h"
 #include "platform/twips.h"
@@ -81,6 +82,7 @@ Lumiframe::Lumiframe(QWidget *parent)
     , d(std::make_unique<LumiframePrivate>(this))
 {
     initProperties();
+    InstallLumiframeAccessibility();
 }
 
 Lumiframe::~Lumiframe() = default;

@@ -1,6 +1,8 @@
 // The standard dialog service: Qt's message box, file, colour, print and page set-up dialogs.
 #include "platform/dialogservice.h"
 
+#include "platform/windowframe.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -30,6 +32,16 @@ public:
     {
         QMessageBox box(messageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
+        // Qt centres the box on its window before the window manager adds the title bar;
+        // once framed, the whole frame stands in the middle of the window's frame.
+        if (parent) {
+            PlaceAgainWhenFramed(&box, QMargins(), [&box, parent](const QMargins &) {
+                const QRect over = parent->window()->frameGeometry();
+                const QRect frame = box.frameGeometry();
+                box.move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
+                return true;
+            });
+        }
         box.exec();
     }
 

@@ -4,6 +4,7 @@
 #include "kestin/control/aboutdialog.h"
 #include "kestin/control/messages.h"
 #include "kestin/control/mousepointer.h"
+#include "kestin/control/rotextboxaccessible.h"
 #include "kestin/control/textbase.h"
 #include "kestin/popups/phrasemenu.h"
 #include "kestin/rules/datetimetext.h"
@@ -101,6 +102,7 @@ roTextBox::roTextBox(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (QWidget *editor : d->txBase->editors())
         editor->installEventFilter(this);
+    InstallRoTextBoxAccessibility(this);
     d->txBase->onFocusIn = [this](Qt::FocusReason reason) { d->arriveInField(reason); };
     d->txBase->onFocusOut = [this](Qt::FocusReason reason) {
         // Switching to another window or opening a menu does not leave the field.

@@ -178,7 +178,11 @@ void Calculator::convert(bool toEuro)
 
 void Calculator::takeResult()
 {
-    m_result = m_engine.result();
+    const auto result = m_engine.takeResult();
+    showState();
+    if (!result)
+        return; // "Error" stays on the display; the field gets nothing
+    m_result = *result;
     accept();
 }
 

@@ -1,6 +1,7 @@
 // The calendar's day cells.
 #include "kestin/popups/daygrid.h"
 
+#include "kestin/popups/daygridaccessible.h"
 #include "platform/twips.h"
 
 #include <QHelpEvent>
@@ -25,6 +26,7 @@ DayGrid::DayGrid(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    InstallDayGridAccessibility();
 }
 
 void DayGrid::showMonth(const MonthGrid &month)

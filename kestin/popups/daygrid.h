@@ -17,6 +17,7 @@ public:
     explicit DayGrid(QWidget *parent = nullptr);
 
     void showMonth(const MonthGrid &month);
+    const MonthGrid &month() const { return m_month; }
     // Where a cell is drawn, in the grid's pixels: rows and cells keep their height,
     // the seven columns share the grid's width.
     QRect cellRect(int cell) const;

@@ -107,8 +107,9 @@ void FloskelBox::InitMain(const QString &path, const QString &text)
     m_editable = !error;
     const int equal = m_phrases.indexOf(text);
     showPhrases(m_phrases.isEmpty() ? -1 : std::max(equal, 0));
+    // The list is not shown yet: the message stands over the field's window instead.
     if (error)
-        showPhraseFileError(this, *error, PhraseFileStep::Reading);
+        showPhraseFileError(parentWidget() ? parentWidget()->window() : this, *error, PhraseFileStep::Reading);
 }
 
 void FloskelBox::SetWidth(int widthInTwips)

@@ -1,7 +1,9 @@
 // Where a pop-up window of the input control opens: right under its field, moved left
 // when it would leave the screen on the right and opened above the field when it would
-// leave it at the bottom, keeping a margin of 90 twips from those edges. The screen is
-// the one that shows the field, and its work area (without panels) is what counts.
+// leave it at the bottom, keeping a margin of 90 twips from those edges, and never over
+// the field. The screen is the one that shows the field, and its work area (without
+// panels) is what counts. The window is placed by its outer frame, title bar included:
+// before it shows, by the frame of the field's window; once it shows, by its own.
 #pragma once
 
 class QWidget;

@@ -282,6 +282,16 @@ QString CalculatorEngine::result() const
     return replacedFirst(displayWithoutTrailingPoint(), u'.', u',').trimmed();
 }
 
+std::optional<QString> CalculatorEngine::takeResult()
+{
+    const QString text = result();
+    if (!text.isEmpty() && !ScaleBetrag(text, m_nachkomma)) {
+        showError();
+        return std::nullopt;
+    }
+    return text;
+}
+
 double CalculatorEngine::displayNumber() const
 {
     return TextValue(m_display);

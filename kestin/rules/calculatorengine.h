@@ -9,6 +9,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace Kestin {
 
 // An amount in smallest units converted to euro (amount ÷ factor) or from euro
@@ -54,6 +56,10 @@ public:
     // The text OK hands back: the display with a decimal comma, without blanks and
     // trailing point ("53,2", "120", ",5"); "" while the display shows an error.
     QString result() const;
+    // What OK takes: result() ("" while the display shows an error). Nothing for a number
+    // that no amount with the field's decimals can carry ("1E+24"): the display then
+    // shows the error, and the field is left as it was.
+    [[nodiscard]] std::optional<QString> takeResult();
 
 private:
     enum class Input { Nums, Ops, Neg, None, ClearEntry, Deleted };

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace Kestin {
 
 namespace {
@@ -28,10 +30,22 @@ QString DefaultTextFor(const QObject *control, const QString &defaultText)
     return defaultText;
 }
 
+// The control's MaxLength for the length field's value. The page keeps a counter's length
+// field disabled, so a counter gets at least the length that holds its Max (and Min).
+int MaxLengthFor(const QObject *control, int length)
+{
+    if (control->property("Format").toInt() != CounterFormat)
+        return length;
+    const auto digits = [control](const char *bound) {
+        return int(NumText(control->property(bound).toInt(), true).size());
+    };
+    return std::max({length, digits("Max"), digits("Min")});
+}
+
 void ApplyToControl(const TextModeSettings &settings, QObject *control, PropertyWriter &writer)
 {
     writer.write(control, "Format", settings.format);
-    writer.write(control, "MaxLength", int(TextValue(settings.length)));
+    writer.write(control, "MaxLength", MaxLengthFor(control, int(TextValue(settings.length))));
     writer.write(control, "Nachkomma", int(TextValue(settings.decimals)));
     writer.write(control, "Text", DefaultTextFor(control, settings.defaultText));
     if (control->property("Format").toInt() == UserFormat)

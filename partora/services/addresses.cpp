@@ -21,3 +21,13 @@ QString MailMessageAddress(const QString &address, const QString &subject, const
         AppendQueryParameter(query, QStringLiteral("body=") + body);
     return QStringLiteral("mailto:") + address + query;
 }
+
+QString AddressNotOpenedMessage(const QString &address, Language language)
+{
+    const QString text = language == Language::German
+                             ? QStringLiteral("Die Adresse konnte nicht geöffnet werden, da kein Programm dafür "
+                                              "eingerichtet ist:\n\n%1")
+                             : QStringLiteral("The address could not be opened, as no program is set up for "
+                                              "it:\n\n%1");
+    return text.arg(address);
+}

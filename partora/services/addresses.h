@@ -2,6 +2,8 @@
 // message. They are built exactly as written: nothing is escaped or encoded here.
 #pragma once
 
+#include "partora/services/language.h"
+
 #include <QString>
 
 // The address with "http://" in front unless it begins with exactly that (letter case counts).
@@ -13,3 +15,7 @@ void AppendQueryParameter(QString &query, const QString &parameter);
 // "mailto:" + address, then "subject=…" and "body=…" as query parameters where not empty.
 QString MailMessageAddress(const QString &address, const QString &subject, const QString &body);
 
+
+// What the user is told when the desktop has no program that opens address (no browser,
+// no mail program): the address in full, so that it can be copied from the message.
+QString AddressNotOpenedMessage(const QString &address, Language language);

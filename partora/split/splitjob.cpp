@@ -74,8 +74,10 @@ void SplitJob::run()
         } else if (error->number == SplitDeclined) {
             // The user kept another file's pieces; nothing was written, nothing more to say.
         } else if (IsSplitRefusal(*error)) {
-            // Nothing was written; the writer's text already says why, in the current language.
+            // Nothing was written; the writer's text already says why, in the current
+            // language, and the status box says it under the source's line.
             m_view.writeLogLine(error->description);
+            m_view.Log(error->description.simplified());
             m_view.showMessage({JobView::Message::Icon::Critical, ProductName(), error->description});
         } else {
             ShowError(m_view, *error);

@@ -7,6 +7,8 @@ HoverButton::HoverButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAttribute(Qt::WA_Hover);
+    // Return and Enter press the focused button, as Space does, in every window.
+    setAutoDefault(true);
 }
 
 HoverButton::HoverButton(const QString &text, QWidget *parent)
@@ -48,7 +50,9 @@ void HoverButton::showHover(bool hovered)
     QFont bold = font();
     bold.setBold(hovered);
     setFont(bold);
+    // Only the enabled look changes: a disabled caption keeps the palette's disabled colour.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::ButtonText, hovered ? m_hoverColor : QPalette().color(QPalette::ButtonText));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, hovered ? m_hoverColor : QPalette().color(group, QPalette::ButtonText));
     setPalette(palette);
 }

@@ -59,6 +59,7 @@ frmFileInfo::frmFileInfo(QWidget *owner, const QPoint &ownerCornerTwips, const Q
     Image1->setPixmap(driveIcon.pixmap(Image1->size()));
 
     cmdExit = new QPushButton(QStringLiteral("&OK"), this);
+    cmdExit->setAutoDefault(true); // Return presses it, as Space does
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -72,7 +73,10 @@ frmFileInfo::frmFileInfo(QWidget *owner, const QPoint &ownerCornerTwips, const Q
 
 void frmFileInfo::retranslate()
 {
-    setCaptions({{Text::TargetDriveInfo, [this](const QString &text) { setWindowTitle(text); }}});
+    setCaptions({{Text::TargetDriveInfo, [this](const QString &text) {
+                      setWindowTitle(text);
+                      Image1->setAccessibleName(text); // the drive's picture, for a screen reader
+                  }}});
 }
 
 void frmFileInfo::layOutLines()

@@ -28,6 +28,7 @@ frmLogFile::frmLogFile(QWidget *owner, const QPoint &ownerCornerTwips, const QSt
 
     txtLogFile = new QPlainTextEdit(this);
     txtLogFile->setObjectName(QStringLiteral("txtLogFile"));
+    txtLogFile->setAccessibleName(QStringLiteral("Logfile")); // as the window is titled in both languages
     txtLogFile->setReadOnly(true);
     txtLogFile->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtLogFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

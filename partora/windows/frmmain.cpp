@@ -129,15 +129,17 @@ void frmMain::load(Language language)
     const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
     const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
     cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
-    move(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
-    StoreMainWindowPosition();
-
     SwitchLanguage(language);
     setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
     setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     DisableCloseButton(this);
+    // The stored corner is the frame's outer one, as Exit stores it; placed once the
+    // window's kind is settled, since changing it makes the window anew.
+    const QPoint stored(twipsToPixels(left < 10 ? DefaultLeftTwips : left), twipsToPixels(top < 10 ? DefaultTopTwips : top));
+    MoveWindowFrame(*this, ReachableWindowCorner(stored, twipsToPixels(QPoint(DefaultLeftTwips, DefaultTopTwips))));
+    StoreMainWindowPosition();
     labelInfo->clear();
     txtStatus->hide();
 
@@ -169,6 +171,7 @@ void frmMain::createControls()
 
     cboSize = new QComboBox(fraMain);
     cboSize->setObjectName(QStringLiteral("cboSize"));
+    lblSplitSize->setBuddy(cboSize); // names the box for a screen reader
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
     cboSize->setCompleter(nullptr);
@@ -322,6 +325,17 @@ void frmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         if (const auto error = retranslate())
             ShowError(this, *error);
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // While a secondary window is open, this window takes no input: where the window
+        // manager activates it anyway (a click on it, a menu closing), the secondary
+        // window comes forward and keeps the keys.
+        QTimer::singleShot(0, this, [this] {
+            QWidget *secondary = QApplication::activeModalWidget();
+            if (isActiveWindow() && secondary && secondary != this) {
+                secondary->raise();
+                secondary->activateWindow();
+            }
+        });
     }
     QMainWindow::changeEvent(event);
 }
@@ -341,16 +355,33 @@ std::optional<RuntimeError> frmMain::retranslate()
         {Text::Search, [this](const QString &text) { mnuSearch->setText(text); }},
         {Text::Index, [this](const QString &text) { mnuIndex->setText(text); }},
         {Text::Contents, [this](const QString &text) { mnuContents->setText(text); }},
-        {Text::HelpMenu, [this](const QString &text) { mnuHelp->setTitle(text); }},
+        {Text::HelpMenu,
+         [this](const QString &text) {
+             mnuHelp->setTitle(text);
+             cmdHelp->setAccessibleName(text); // a picture alone tells a screen reader nothing
+         }},
         {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
         {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
         {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
-        {Text::SplitSizeLabel, [this](const QString &text) { lblSplitSize->setText(text); }},
+        {Text::SplitSizeLabel,
+         [this](const QString &text) {
+             lblSplitSize->setText(text);
+             cboSize->lineEdit()->setAccessibleName(text); // the box's text field, for a screen reader
+         }},
         {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
         {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
-        {Text::DeletePiecesAfterJoining, [this](const QString &text) { imgTrash->setToolTip(text); }},
+        {Text::DeletePiecesAfterJoining,
+         [this](const QString &text) {
+             imgTrash->setToolTip(text);
+             imgTrash->setAccessibleName(text);
+         }},
     };
     const Language language = CurrentLanguage();
+    // The boxes without a caption of their own, named for a screen reader.
+    const bool german = language == Language::German;
+    txtStatus->setAccessibleName(QStringLiteral("Status"));
+    txtTime->setAccessibleName(german ? QStringLiteral("Datum und Uhrzeit") : QStringLiteral("Date and time"));
+    pgb1->setAccessibleName(german ? QStringLiteral("Fortschritt") : QStringLiteral("Progress"));
     for (const auto &[offset, setCaption] : captions) {
         const auto text = LanguageText(language, offset);
         if (!text) {
@@ -411,9 +442,14 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == cboSize) {
         if (event->type() == QEvent::FocusIn) {
             // The box's own list closing gives the focus back to a box that never lost it.
+            // Nor does the window merely becoming active again (after a secondary window,
+            // another program), unless a refused size sent the focus here meanwhile.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason)
+            const bool refocused = reason == Qt::ActiveWindowFocusReason && !m_openSizeListOnActivation;
+            if (reason != Qt::PopupFocusReason && !refocused)
                 sizeBoxFocusReceived(reason);
+            if (reason == Qt::ActiveWindowFocusReason)
+                m_openSizeListOnActivation = false;
         } else if (event->type() == QEvent::FocusOut) {
             m_sizeBoxClicked = false;
             // Opening its own list or switching to another program does not leave the box.
@@ -439,8 +475,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Whatever brought the focus (a key, a click, the program, the window becoming active
-// again after a message), the text is selected and the list opens.
+// Whatever brought the focus (a key, a click, a refused size), the text is selected and
+// the list opens.
 void frmMain::sizeBoxFocusReceived(Qt::FocusReason reason)
 {
     // A click into the text would place the caret on its press and close a list opened
@@ -458,7 +494,8 @@ void frmMain::selectAndOpenSizeList()
     // After the event that brought the focus, so that a click on the arrow, which opens
     // the list itself, does not close it again.
     QTimer::singleShot(0, cboSize, [this] {
-        if (cboSize->hasFocus() && !cboSize->view()->isVisible()) {
+        // Never over a secondary window, which takes the input while it is open.
+        if (cboSize->hasFocus() && !cboSize->view()->isVisible() && !QApplication::activeModalWidget()) {
             cboSize->showPopup();
             // The open list takes the keys, which clears the text's selection.
             cboSize->lineEdit()->selectAll();
@@ -575,8 +612,11 @@ void frmMain::runSplitJob()
 
 void frmMain::focusSizeBox()
 {
-    // The box may have the focus already (a message box took the window's activation
-    // only); it selects its text and opens its list all the same.
+    // While a message box still holds the activation, the list opens when the window
+    // is active again. The box may have the focus already (a message box took the
+    // window's activation only); it selects its text and opens its list all the same.
+    if (!isActiveWindow())
+        m_openSizeListOnActivation = true;
     if (cboSize->hasFocus())
         sizeBoxFocusReceived(Qt::OtherFocusReason);
     else
@@ -596,6 +636,8 @@ void frmMain::showBusyLook()
     Timer1->stop();
     m_lastProgressDrawn.invalidate();
     m_jobRunning = true;
+    // The status box tells of this job only, never of an earlier one.
+    txtStatus->clear();
     txtStatus->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     txtTime->setEnabled(false);

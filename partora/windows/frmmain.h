@@ -145,6 +145,7 @@ private:
     JobKind m_finishedJob = JobKind::Split; // what the completion message tells of
     QString m_lastCompletion;      // the size box's text before its last completion
     bool m_sizeBoxClicked = false; // focus came by a click: select and open on its release
+    bool m_openSizeListOnActivation = false; // a refused size waits for the window's return
     QElapsedTimer m_lastProgressDrawn; // invalid until a job draws its first step
     // While a split or a join runs, status lines wait here until its next step is drawn.
     bool m_jobRunning = false;

@@ -38,6 +38,7 @@ enum Tab { LanguageTab, LogfileTab, BrowserTab, SystemTab };
 QPushButton *browseButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(QStringLiteral("..."), parent);
+    button->setAutoDefault(true); // Return presses it, as Space does
     button->setObjectName(QLatin1String(name));
     button->setFixedWidth(twipsToPixels(450));
     return button;
@@ -214,8 +215,16 @@ void frmOptionen::retranslate()
         {Text::LanguageTab, [this](const QString &text) { SSTAB1->setTabText(LanguageTab, text); }},
         {Text::LogfileTab, [this](const QString &text) { SSTAB1->setTabText(LogfileTab, text); }},
         {Text::LanguageLabel, [this](const QString &text) { lblLang->setText(text); }},
-        {Text::German, [this](const QString &text) { optGerman->setText(text); }},
-        {Text::English, [this](const QString &text) { optEnglish->setText(text); }},
+        {Text::German,
+         [this](const QString &text) {
+             optGerman->setText(text);
+             imgGerman->setAccessibleName(text); // the flag, for a screen reader
+         }},
+        {Text::English,
+         [this](const QString &text) {
+             optEnglish->setText(text);
+             imgEng->setAccessibleName(text);
+         }},
         {Text::Ok,
          [this](const QString &text) {
              cmdExit->setText(text);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QApplication>
+#include <QTimer>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -123,12 +125,37 @@ HelpWindow::HelpWindow(const QString &helpFile)
 
 void HelpWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        followLanguage();
+    }
     QWidget::changeEvent(event);
 }
 
-// The window's own captions; the pages stay in the language of its help file.
+// An open window shows the help file of the new language in its place, at the same
+// size, on the same tab and topic: the pages of both files carry the same names. It is
+// replaced after the event, since the replacing deletes this window.
+void HelpWindow::followLanguage()
+{
+    const QString helpFile = HelpFilePath(CurrentLanguage());
+    if (helpFile == m_helpFile || !isVisible())
+        return;
+    const QString pageName = m_page->source().fileName();
+    const QRect frame = geometry();
+    const int tab = m_tabs->currentIndex();
+    QTimer::singleShot(0, qApp, [helpFile, pageName, frame, tab] {
+        HelpWindow *window = forHelpFile(helpFile);
+        window->setGeometry(frame);
+        window->m_tabs->setCurrentIndex(tab);
+        const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
+        const QUrl page(QStringLiteral("qthelp://%1/doc/%2").arg(nameSpace, pageName));
+        if (!pageName.isEmpty() && !window->m_engine->fileData(page).isEmpty())
+            window->showPage(page);
+        window->show();
+    });
+}
+
+// The window's own captions.
 void HelpWindow::retranslate()
 {
     const Language language = CurrentLanguage();

@@ -1,6 +1,6 @@
 // The help window: the help file of the current language with its contents and index
-// beside the page shown. One window serves the program; its captions follow a change of
-// language at once, its pages the next time it is asked for.
+// beside the page shown. One window serves the program; an open one follows a change of
+// language at once, captions, contents and page alike.
 #pragma once
 
 #include <QString>
@@ -33,6 +33,7 @@ protected:
 private:
     explicit HelpWindow(const QString &helpFile);
     void retranslate();
+    void followLanguage();
     void showPage(const QUrl &page);
     void present();
 

@@ -2,6 +2,9 @@
 #include "partora/windows/webandmail.h"
 
 #include "partora/services/addresses.h"
+#include "partora/services/productinfo.h"
+#include "partora/windows/currentlanguage.h"
+#include "platform/dialogservice.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -10,22 +13,26 @@
 
 namespace {
 
-// The busy cursor while the desktop starts the program that opens url.
-void openWithBusyCursor(const QString &address)
+// The busy cursor while the desktop starts the program that opens address; where it
+// has none, the user is told, with the address to copy.
+void openWithBusyCursor(QWidget *window, const QString &address)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    const bool opened = QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
     QGuiApplication::restoreOverrideCursor();
+    if (!opened)
+        Dialogs().showMessage(window, {DialogService::Icon::Critical, ProductName(),
+                                       AddressNotOpenedMessage(address, CurrentLanguage())});
 }
 
 } // namespace
 
-void OpenWebPage(QWidget *, const QString &address)
+void OpenWebPage(QWidget *window, const QString &address)
 {
-    openWithBusyCursor(WebPageAddress(address));
+    openWithBusyCursor(window, WebPageAddress(address));
 }
 
-void OpenMailMessage(QWidget *, const QString &address, const QString &subject, const QString &body)
+void OpenMailMessage(QWidget *window, const QString &address, const QString &subject, const QString &body)
 {
-    openWithBusyCursor(MailMessageAddress(address, subject, body));
+    openWithBusyCursor(window, MailMessageAddress(address, subject, body));
 }

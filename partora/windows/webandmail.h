@@ -1,6 +1,6 @@
 // Opens the maker's web page in the default browser and a new message in the default
-// mail program. The desktop's answer is not looked at: a missing browser or mail
-// program shows whatever the desktop shows.
+// mail program. Where the desktop has no program for the address, a message in the
+// current language names the address, so that the user can copy it.
 #pragma once
 
 #include <QString>

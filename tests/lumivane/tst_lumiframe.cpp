@@ -7,6 +7,7 @@
 #include "platform/propertybag.h"
 #include "tests/support/modaldialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -107,6 +108,7 @@ private slots:
     void clickAfterDoubleClickEndedElsewhere_data();
     void clickAfterDoubleClickEndedElsewhere();
     void clickWithoutLinkOpensNothing();
+    void screenReaderReadsALabelWithItsCaption();
 };
 
 // Programs built against one 2.x release run with every later 2.x library: the class
@@ -597,6 +599,23 @@ void TestLumiframe::clickWithoutLinkOpensNothing()
     QVERIFY(opened.urls.isEmpty());
     for (const char *scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+// Read through Qt's accessibility, as AT-SPI reads it: a label named by its caption,
+// which follows a new caption.
+void TestLumiframe::screenReaderReadsALabelWithItsCaption()
+{
+    QAccessible::setActive(true);
+    QWidget form;
+    Lumiframe label(&form);
+    label.setCaption(QStringLiteral(" PARTORA"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("PARTORA"));
+    label.setCaption(QStringLiteral("Info"));
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Info"));
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestLumiframe)

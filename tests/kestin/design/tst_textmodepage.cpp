@@ -177,6 +177,13 @@ void TestTextModePage::edgeCases_data()
         << QStringList{"Format=7", "Min=5", "Max=10"} << "Eingabe_2=2 Apply" << QStringList{"#0.Text=5"};
     QTest::newRow("counter default within its range written as typed")
         << QStringList{"Format=7", "Min=1", "Max=10"} << "Eingabe_2=07 Apply" << QStringList{"#0.Text=07"};
+    QTest::newRow("counter from a text field gets the length of its Max")
+        << QStringList{"MaxLength=0", "Min=0", "Max=500"} << "Combo1=7 Apply"
+        << QStringList{"Eingabe_0:=disabled", "#0.Format=7", "#0.MaxLength=3"};
+    QTest::newRow("counter gets the length of a negative Min")
+        << QStringList{"MaxLength=0", "Min=-1000", "Max=5"} << "Combo1=7 Apply" << QStringList{"#0.MaxLength=5"};
+    QTest::newRow("counter keeps a length beyond its Max")
+        << QStringList{"MaxLength=4", "Min=0", "Max=10"} << "Combo1=7 Apply" << QStringList{"#0.MaxLength=4"};
     QTest::newRow("amount with 3 decimals applied")
         << QStringList{"Text=12,5"} << "Combo1=1 Eingabe_0=10 Eingabe_1=3 Eingabe_2=12,5 Apply"
         << QStringList{"#0.Format=1", "#0.Nachkomma=3", "#0.MaxLength=10", "#0.Alignment=1", "#0.Text=12,5"};

@@ -24,6 +24,8 @@ private slots:
     void initMain();
     void okText_data();
     void okText();
+    void takenOnlyWhatAnAmountCanCarry_data();
+    void takenOnlyWhatAnAmountCanCarry();
 };
 
 namespace {
@@ -162,6 +164,38 @@ void TestCalculatorEngine::okText()
     QFETCH(QString, keys);
     QFETCH(QString, result);
     QCOMPARE(typed(keys).result(), result);
+}
+
+void TestCalculatorEngine::takenOnlyWhatAnAmountCanCarry_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("refused"); // the display then shows "Error"
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("an amount") << "5 3 . 2" << 2 << false << "53,2";
+    QTest::newRow("large, in exponent notation")
+        << "1 2 3 4 5 6 7 8 9 0 1 2 X 1 0 =" << 2 << false << "1,23457E+12";
+    QTest::newRow("beyond every amount")
+        << "9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 9 9 9 9 9 9 =" << 2 << true << "";
+    QTest::newRow("within one only without decimals")
+        << "9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 =" << 0 << false << "9,99999E+17";
+    QTest::newRow("the same with four decimals") << "9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 =" << 4 << true << "";
+}
+
+void TestCalculatorEngine::takenOnlyWhatAnAmountCanCarry()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, decimals);
+    QFETCH(bool, refused);
+    QFETCH(QString, taken);
+    CalculatorEngine engine = typed(keys);
+    engine.setNachkomma(decimals);
+    const std::optional<QString> result = engine.takeResult();
+    QCOMPARE(!result.has_value(), refused);
+    if (refused)
+        QCOMPARE(engine.display(), QStringLiteral("Error"));
+    else
+        QCOMPARE(*result, taken);
 }
 
 QTEST_APPLESS_MAIN(TestCalculatorEngine)

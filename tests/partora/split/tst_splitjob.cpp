@@ -136,6 +136,7 @@ void TestSplitJob::refusedBeforeWriting_data()
         << QStringList{choose, "busy", "log file: Quelldatei: <dir>/film|1.avi, Groesse: 512(KB) ",
                        "status: Quelldatei: <dir>/film|1.avi, Groesse: 512(KB) ", "caption: ", "idle",
                        "log file: " + UnsafeNameRefusal(QStringLiteral("<dir>/film|1.avi"), QStringLiteral("film|1.avi"), u'|', Language::English),
+                       "status: " + UnsafeNameRefusal(QStringLiteral("<dir>/film|1.avi"), QStringLiteral("film|1.avi"), u'|', Language::English).simplified(),
                        "message critical PARTORA: " + UnsafeNameRefusal(QStringLiteral("<dir>/film|1.avi"), QStringLiteral("film|1.avi"), u'|', Language::English)};
 }
 

@@ -45,7 +45,13 @@ int main(int argc, char **argv)
     }
     if (args.size() != 4)
         return 2;
-    window.move(args[2].toInt(), args[3].toInt());
+    // Under a window manager the frame moves once the window is framed, a moment later.
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 4;
+    const QPoint corner(args[2].toInt(), args[3].toInt());
+    window.move(corner);
+    if (!QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 2000))
+        return 5;
     QTest::qWait(50);
     if (args[1] == u"exit-button")
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
