@@ -19,6 +19,9 @@ using namespace Kestin;
 
 namespace {
 
+// How long the window manager may take to frame a new window on a busy machine.
+constexpr int FrameWait = 15000;
+
 // A framed host window with one roTextBox, its window's frame at corner.
 struct FramedForm
 {
@@ -102,7 +105,7 @@ void TestPopUpsDesktop::placementByTheRealFrame()
     const QRect field = form.fieldOnScreen();
     QRect frame;
     whenShown<QDialog>([&frame](QDialog *popup) {
-        QVERIFY(QTest::qWaitFor([popup] { return popup->frameGeometry() != popup->geometry(); }));
+        QVERIFY(QTest::qWaitFor([popup] { return popup->frameGeometry() != popup->geometry(); }, FrameWait));
         QTest::qWait(100);
         frame = TestDesktop::frameOf(*popup);
         popup->reject();
@@ -161,16 +164,17 @@ void TestPopUpsDesktop::unreadablePhraseFileMessageOverTheFieldsWindow()
     QRect messageFrame;
     QRect listFrame;
     whenShown<QMessageBox>([&messageFrame, &listFrame](QMessageBox *message) {
-        QVERIFY(QTest::qWaitFor([message] { return message->frameGeometry() != message->geometry(); }));
-        QTest::qWait(100);
-        messageFrame = TestDesktop::frameOf(*message);
-        message->accept();
+        // Armed first, so that the list is closed even when a check here fails.
         whenShown<QDialog>([&listFrame](QDialog *list) {
-            QVERIFY(QTest::qWaitFor([list] { return list->frameGeometry() != list->geometry(); }));
+            QVERIFY(QTest::qWaitFor([list] { return list->frameGeometry() != list->geometry(); }, FrameWait));
             QTest::qWait(100);
             listFrame = TestDesktop::frameOf(*list);
             list->reject();
         });
+        QVERIFY(QTest::qWaitFor([message] { return message->frameGeometry() != message->geometry(); }, FrameWait));
+        QTest::qWait(100);
+        messageFrame = TestDesktop::frameOf(*message);
+        message->accept();
     });
     form.box->ShowFloskeln(unreadable);
     QVERIFY2(!messageFrame.isEmpty(), "no message was shown");
