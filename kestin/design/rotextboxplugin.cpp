@@ -3,7 +3,6 @@
 
 #include "kestin/control/rotextbox.h"
 #include "kestin/design/designerextensions.h"
-#include "platform/ambientproperties.h"
 #include "platform/hostedcontrol.h"
 
 #include <QIcon>
@@ -38,34 +37,12 @@ QPixmap toolboxPicture()
 
 roTextBoxPlugin::roTextBoxPlugin(QObject *parent)
     : QObject(parent)
+    , DesignerWidgetPlugin({&roTextBox::staticMetaObject, QStringLiteral("Kestin"),
+                            QStringLiteral("Eingabefeld mit Formaten und Eingabemasken"),
+                            QStringLiteral("Ein Eingabefeld für Text, Beträge, Datum, Zeit, Zähler und eigene "
+                                           "Eingabemasken."),
+                            QStringLiteral("kestin/control/rotextbox.h"), QStringLiteral("roTextBox"), QSize(120, 23)})
 {
-}
-
-// The class as C++ names it, namespace included, so that a form built by uic compiles.
-QString roTextBoxPlugin::name() const
-{
-    return QString::fromLatin1(roTextBox::staticMetaObject.className());
-}
-
-QString roTextBoxPlugin::group() const
-{
-    return QStringLiteral("Kestin");
-}
-
-QString roTextBoxPlugin::toolTip() const
-{
-    return QStringLiteral("Eingabefeld mit Formaten und Eingabemasken");
-}
-
-QString roTextBoxPlugin::whatsThis() const
-{
-    return QStringLiteral("Ein Eingabefeld für Text, Beträge, Datum, Zeit, Zähler und eigene "
-                          "Eingabemasken.");
-}
-
-QString roTextBoxPlugin::includeFile() const
-{
-    return QStringLiteral("kestin/control/rotextbox.h");
 }
 
 QIcon roTextBoxPlugin::icon() const
@@ -73,36 +50,14 @@ QIcon roTextBoxPlugin::icon() const
     return QIcon(toolboxPicture());
 }
 
-bool roTextBoxPlugin::isContainer() const
+QWidget *roTextBoxPlugin::createControl(QWidget *parent)
 {
-    return false;
+    return new roTextBox(parent);
 }
 
-QWidget *roTextBoxPlugin::createWidget(QWidget *parent)
+void roTextBoxPlugin::registerExtensions(QDesignerFormEditorInterface *core)
 {
-    auto *box = new roTextBox(parent);
-    setAmbientUserMode(box, false);
-    return box;
-}
-
-void roTextBoxPlugin::initialize(QDesignerFormEditorInterface *core)
-{
-    if (m_initialized)
-        return;
-    Kestin::RegisterDesignerExtensions(core);
-    m_initialized = true;
-}
-
-QString roTextBoxPlugin::domXml() const
-{
-    return QStringLiteral(
-               "<ui language=\"c++\">\n"
-               " <widget class=\"%1\" name=\"roTextBox\">\n"
-               "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>120</width>"
-               "<height>23</height></rect></property>\n"
-               " </widget>\n"
-               "</ui>\n")
-        .arg(name());
+    RegisterDesignerExtensions(core);
 }
 
 } // namespace Kestin

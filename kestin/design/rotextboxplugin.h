@@ -1,12 +1,15 @@
 // Puts roTextBox into Qt Designer's widget box, so that forms can place it and set its
-// properties by name. Controls on a form being designed run in design mode.
+// properties by name, with "TextMode…" in its context menu. Controls on a form being
+// designed run in design mode.
 #pragma once
 
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include "platform/designerwidgetplugin.h"
+
+#include <QObject>
 
 namespace Kestin {
 
-class roTextBoxPlugin : public QObject, public QDesignerCustomWidgetInterface
+class roTextBoxPlugin : public QObject, public DesignerWidgetPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
@@ -15,21 +18,11 @@ class roTextBoxPlugin : public QObject, public QDesignerCustomWidgetInterface
 public:
     explicit roTextBoxPlugin(QObject *parent = nullptr);
 
-    QString name() const override;
-    QString group() const override;
-    QString toolTip() const override;
-    QString whatsThis() const override;
-    QString includeFile() const override;
     QIcon icon() const override;
-    bool isContainer() const override;
-    QWidget *createWidget(QWidget *parent) override;
-    QString domXml() const override;
-    bool isInitialized() const override { return m_initialized; }
-    // Adds "TextMode…" to the control's context menu.
-    void initialize(QDesignerFormEditorInterface *core) override;
 
-private:
-    bool m_initialized = false;
+protected:
+    QWidget *createControl(QWidget *parent) override;
+    void registerExtensions(QDesignerFormEditorInterface *core) override;
 };
 
 } // namespace Kestin

@@ -3,38 +3,21 @@
 
 #include "lumivane/designer/lumiframetaskmenu.h"
 #include "lumivane/lumiframe.h"
-#include "platform/ambientproperties.h"
 
+#include <QIcon>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionManager>
 
 namespace Lumivane {
 
-// The class as C++ names it, namespace included, so that a form built by uic compiles.
-QString LumiframeDesignerPlugin::name() const
+LumiframeDesignerPlugin::LumiframeDesignerPlugin(QObject *parent)
+    : QObject(parent)
+    , DesignerWidgetPlugin({&Lumiframe::staticMetaObject, QStringLiteral("Lumivane"),
+                            QStringLiteral("Gradient label with its caption at any angle"),
+                            QStringLiteral("A label that fills its area with a two-colour gradient, draws its "
+                                           "caption at any angle and opens a link when clicked."),
+                            QStringLiteral("lumivane/lumiframe.h"), QStringLiteral("lumiframe"), QSize(160, 32)})
 {
-    return QString::fromLatin1(Lumiframe::staticMetaObject.className());
-}
-
-QString LumiframeDesignerPlugin::group() const
-{
-    return QStringLiteral("Lumivane");
-}
-
-QString LumiframeDesignerPlugin::toolTip() const
-{
-    return QStringLiteral("Gradient label with its caption at any angle");
-}
-
-QString LumiframeDesignerPlugin::whatsThis() const
-{
-    return QStringLiteral("A label that fills its area with a two-colour gradient, draws its caption "
-                          "at any angle and opens a link when clicked.");
-}
-
-QString LumiframeDesignerPlugin::includeFile() const
-{
-    return QStringLiteral("lumivane/lumiframe.h");
 }
 
 QIcon LumiframeDesignerPlugin::icon() const
@@ -42,33 +25,15 @@ QIcon LumiframeDesignerPlugin::icon() const
     return QIcon(QStringLiteral(":/lumivane/designer.png"));
 }
 
-QString LumiframeDesignerPlugin::domXml() const
+QWidget *LumiframeDesignerPlugin::createControl(QWidget *parent)
 {
-    return QStringLiteral(R"(<ui language="c++">
- <widget class="%1" name="lumiframe">
-  <property name="geometry">
-   <rect><x>0</x><y>0</y><width>160</width><height>32</height></rect>
-  </property>
- </widget>
-</ui>
-)")
-        .arg(name());
+    return new Lumiframe(parent);
 }
 
-QWidget *LumiframeDesignerPlugin::createWidget(QWidget *parent)
+void LumiframeDesignerPlugin::registerExtensions(QDesignerFormEditorInterface *core)
 {
-    auto *label = new Lumiframe(parent);
-    setAmbientUserMode(label, false);
-    return label;
-}
-
-void LumiframeDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
-{
-    if (m_initialized)
-        return;
     QExtensionManager *manager = core->extensionManager();
     manager->registerExtensions(new LumiframeTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
-    m_initialized = true;
 }
 
 } // namespace Lumivane

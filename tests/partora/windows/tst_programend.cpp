@@ -1,8 +1,11 @@
 // What ends the program, each in a process of its own: the Exit button stores the
 // window's position and the Exit menu entry does not; a second instance is told that
-// one is running and ends, while the first keeps running.
+// one is running and ends, while the first keeps running. And what starts it: the
+// program started with a join script, as a file manager opens one, joins its pieces.
+#include "partora/services/language.h"
 #include "partora/services/registry.h"
 #include "partora/services/settingskeys.h"
+#include "partora/split/piecewriter.h"
 #include "platform/twips.h"
 #include "tests/partora/windows/windowtesting.h"
 
@@ -19,6 +22,7 @@ private slots:
     void init();
     void exitButtonStoresThePositionExitMenuDoesNot();
     void secondInstanceEnds();
+    void startedWithAJoinScriptJoinsIt();
 
 private:
     // Runs the host with arguments to its end; its standard output.
@@ -107,6 +111,33 @@ void TestProgramEnd::secondInstanceEnds()
     // The lock of a program that died is taken over by the next start.
     QCOMPARE(runHost({QStringLiteral("exit-menu"), QStringLiteral("0"), QStringLiteral("0")}),
              QStringLiteral("running\n"));
+}
+
+void TestProgramEnd::startedWithAJoinScriptJoinsIt()
+{
+    const QString folder = m_user->filePath(QStringLiteral("data/"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray data(250'000, Qt::Uninitialized);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 13 + i / 97);
+    QVERIFY(writeFile(folder + QStringLiteral("film.avi"), data));
+    SplitObserver silent;
+    QCOMPARE(WritePiecesAndScript(folder + QStringLiteral("film.avi"), data.size(), 100'000, false, Language::German,
+                                  silent),
+             std::nullopt);
+    QVERIFY(QFile::remove(folder + QStringLiteral("film.avi")));
+
+    QProcess partora;
+    partora.setProcessEnvironment(environment());
+    partora.start(QStringLiteral(PARTORA_PROGRAM), {folder + QStringLiteral("film.bat")});
+    QVERIFY(partora.waitForStarted());
+    const bool joined = QTest::qWaitFor([&] { return readFile(folder + QStringLiteral("film.avi")) == data; }, 30000);
+    partora.kill();
+    partora.waitForFinished();
+
+    QVERIFY(joined);
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             QStringList({"film.001", "film.002", "film.003", "film.avi", "film.bat"}));
 }
 
 QTEST_GUILESS_MAIN(TestProgramEnd)
