@@ -6,8 +6,6 @@
 #include "partora/services/languagetable.h"
 #include "partora/services/logfile.h"
 #include "partora/services/productinfo.h"
-#include "partora/services/registry.h"
-#include "partora/services/settingskeys.h"
 #include "partora/split/joinjob.h"
 #include "partora/split/splitjob.h"
 #include "partora/split/jointexts.h"
@@ -68,16 +66,6 @@ void widenToFit(QWidget *widget)
         widget->resize(needed, widget->height());
 }
 
-qint32 readOptionNumber(const QString &name)
-{
-    return RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, 0);
-}
-
-void writeOptionNumber(const QString &name, qint32 number)
-{
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, number);
-}
-
 QPixmap trashPicture()
 {
     return QPixmap(QStringLiteral(":/partora/icons/trash.png"));
@@ -98,16 +86,13 @@ frmMain::frmMain(QWidget *parent)
 void frmMain::readSettings()
 {
     const QString temp = TempFolder();
-    const Language language = LanguageFromSetting(
-        RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0));
-    const qint32 defaultChecked = readOptionNumber(SettingsValue::DefaultSizeChecked);
-    const qint32 deleteChecked = readOptionNumber(SettingsValue::DeletePiecesChecked);
-    const QString splitPath =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Version, VersionText());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Build, BuildText());
+    const Language language = m_settings.language();
+    const std::optional<bool> defaultChecked = m_settings.keepSizeAsDefault();
+    const std::optional<bool> deleteChecked = m_settings.deletePiecesAfterJoining();
+    const QString splitPath = m_settings.splitFolder();
+    m_settings.setProgramVersion(VersionText(), BuildText());
     if (splitPath.isEmpty())
-        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, temp);
+        m_settings.setSplitFolder(temp);
 
     load(language);
 
@@ -126,9 +111,10 @@ void frmMain::load(Language language)
     createControls();
     createMenus();
 
-    const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
-    const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
-    cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
+    const QPoint corner = m_settings.windowCornerTwips();
+    const int top = corner.y();
+    const int left = corner.x();
+    cboSize->setEditText(QString::number(m_settings.defaultPieceSizeKB()));
     SwitchLanguage(language);
     setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
     setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
@@ -404,12 +390,10 @@ void frmMain::fitCaptions()
     imgTrash->move(trashLeft, imgTrash->y());
 }
 
-void frmMain::setCheckBoxFromSetting(QCheckBox *box, qint32 stored)
+void frmMain::setCheckBoxFromSetting(QCheckBox *box, std::optional<bool> stored)
 {
-    if (stored == 0)
-        box->setChecked(false);
-    else if (stored == 1)
-        box->setChecked(true);
+    if (stored)
+        box->setChecked(*stored);
 }
 
 void frmMain::fillSizePresets()
@@ -526,7 +510,7 @@ void frmMain::sizeBoxFocusLost()
             ShowError(this, *size.error);
             return;
         }
-        writeOptionNumber(SettingsValue::SizeInKB, size.number);
+        m_settings.setDefaultPieceSizeKB(size.number);
     }
     const ClampedSize clamped = ClampedSizeText(cboSize->currentText());
     if (clamped.error) {
@@ -560,8 +544,8 @@ void frmMain::defaultSizeClicked()
     if (size.error)
         ShowError(this, *size.error); // the size is not stored, the check box state still is
     else
-        writeOptionNumber(SettingsValue::SizeInKB, size.number);
-    writeOptionNumber(SettingsValue::DefaultSizeChecked, chkDefault->isChecked() ? 1 : 0);
+        m_settings.setDefaultPieceSizeKB(size.number);
+    m_settings.setKeepSizeAsDefault(chkDefault->isChecked());
 }
 
 void frmMain::deletePiecesClicked()
@@ -572,7 +556,7 @@ void frmMain::deletePiecesClicked()
     } else {
         imgTrash->clear();
     }
-    writeOptionNumber(SettingsValue::DeletePiecesChecked, Check1->isChecked() ? 1 : 0);
+    m_settings.setDeletePiecesAfterJoining(Check1->isChecked());
 }
 
 void frmMain::showClock()
@@ -595,9 +579,7 @@ void frmMain::showCompletionMessage()
 
 void frmMain::exitStoringPosition()
 {
-    const QPoint position = WindowPositionTwips(*this);
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, position.y());
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, position.x());
+    m_settings.setWindowCornerTwips(WindowPositionTwips(*this));
     EndProgram();
 }
 
@@ -605,8 +587,7 @@ void frmMain::runSplitJob()
 {
     const SplitJob::Settings settings{
         CurrentLanguage(), cboSize->currentText(), Check1->isChecked(),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString()),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString())};
+        m_settings.splitFolder(), m_settings.lastFile()};
     SplitJob(*this, settings).run();
 }
 
@@ -703,9 +684,7 @@ void frmMain::showIdleLook()
 
 void frmMain::joinScript(const QString &scriptPath)
 {
-    const JoinJob::Settings settings{
-        CurrentLanguage(),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString())};
+    const JoinJob::Settings settings{CurrentLanguage(), m_settings.splitFolder()};
     JoinJob(*this, settings).run(scriptPath.isEmpty() ? std::nullopt : std::optional(scriptPath));
 }
 
@@ -749,7 +728,7 @@ bool frmMain::askYesNo(const Message &question)
 
 void frmMain::rememberLastFile(const QString &sourcePath)
 {
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, sourcePath);
+    m_settings.setLastFile(sourcePath);
 }
 
 void frmMain::writeLogLine(const QString &text)
@@ -766,9 +745,7 @@ void frmMain::scheduleCompletionMessage(JobKind kind)
 void frmMain::openTargetDriveInfo()
 {
     StoreMainWindowPosition();
-    const QString splitFolder =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
-    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), splitFolder));
+    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), m_settings.splitFolder()));
 }
 
 void frmMain::openOptions()

@@ -5,8 +5,6 @@
 #include "partora/services/languagetable.h"
 #include "partora/services/logdrive.h"
 #include "partora/services/logfile.h"
-#include "partora/services/registry.h"
-#include "partora/services/settingskeys.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/windows/currentlanguage.h"
 #include "partora/windows/helpwindow.h"
@@ -189,19 +187,15 @@ void frmOptionen::load()
     txtLogName->setText(QFileInfo(LogFilePathIn(QString())).fileName());
     SSTAB1->setTabEnabled(BrowserTab, false);
     SSTAB1->setTabEnabled(SystemTab, false);
-    const qint32 language =
-        RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0);
-    txtLogfilePath->setText(
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString()));
-    QString splitFolder =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    const Language stored = m_settings.language();
+    txtLogfilePath->setText(m_settings.logFolder());
+    QString splitFolder = m_settings.splitFolder();
     if (splitFolder.isEmpty()) {
         splitFolder = TempFolder();
-        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, splitFolder);
+        m_settings.setSplitFolder(splitFolder);
     }
     txtSplitPfad->setText(splitFolder);
     // The stored language is selected as if clicked: every window shows it from now on.
-    const Language stored = LanguageFromSetting(language);
     (stored == Language::German ? optGerman : optEnglish)->setChecked(true);
     SwitchLanguage(stored);
     retranslate();
@@ -279,11 +273,11 @@ void frmOptionen::chooseLogFolder()
 
 void frmOptionen::storeAndClose()
 {
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, txtLogfilePath->text());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, txtSplitPfad->text());
+    m_settings.setLogFolder(txtLogfilePath->text());
+    m_settings.setSplitFolder(txtSplitPfad->text());
     if (optGerman->isChecked())
-        RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 1);
+        m_settings.setLanguage(Language::German);
     else if (optEnglish->isChecked())
-        RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 2);
+        m_settings.setLanguage(Language::English);
     close();
 }
