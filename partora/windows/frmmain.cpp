@@ -14,6 +14,7 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
+#include "partora/windows/captions.h"
 #include "partora/windows/currentlanguage.h"
 #include "partora/windows/frmabout.h"
 #include "partora/windows/frmfileinfo.h"
@@ -223,6 +224,7 @@ void frmMain::createControls()
 
     cmdExit = new HoverButton(fraMain);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setButtonType(2);
     place(cmdExit, 6780, 4230, 1335, 375);
 
     txtTime = new QLineEdit(client);
@@ -328,56 +330,34 @@ void frmMain::changeEvent(QEvent *event)
 
 std::optional<RuntimeError> frmMain::retranslate()
 {
-    const std::pair<int, std::function<void(const QString &)>> captions[] = {
-        {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
-        {Text::Join, [this](const QString &text) { mnuJoin->setText(text); }},
-        {Text::Exit, [this](const QString &text) { mnuExit->setText(text); }},
-        {Text::Exit,
-         [this](const QString &text) {
-             cmdExit->setButtonType(2);
-             cmdExit->setText(text);
-         }},
-        {Text::About, [this](const QString &text) { mnuAbout->setText(text); }},
-        {Text::Search, [this](const QString &text) { mnuSearch->setText(text); }},
-        {Text::Index, [this](const QString &text) { mnuIndex->setText(text); }},
-        {Text::Contents, [this](const QString &text) { mnuContents->setText(text); }},
-        {Text::HelpMenu,
-         [this](const QString &text) {
-             mnuHelp->setTitle(text);
-             cmdHelp->setAccessibleName(text); // a picture alone tells a screen reader nothing
-         }},
-        {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
-        {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
-        {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
-        {Text::SplitSizeLabel,
-         [this](const QString &text) {
-             lblSplitSize->setText(text);
-             cboSize->lineEdit()->setAccessibleName(text); // the box's text field, for a screen reader
-         }},
-        {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
-        {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
-        {Text::DeletePiecesAfterJoining,
-         [this](const QString &text) {
-             imgTrash->setToolTip(text);
-             imgTrash->setAccessibleName(text);
-         }},
-    };
-    const Language language = CurrentLanguage();
     // The boxes without a caption of their own, named for a screen reader.
-    const bool german = language == Language::German;
+    const bool german = CurrentLanguage() == Language::German;
     txtStatus->setAccessibleName(QStringLiteral("Status"));
     txtTime->setAccessibleName(german ? QStringLiteral("Datum und Uhrzeit") : QStringLiteral("Date and time"));
     pgb1->setAccessibleName(german ? QStringLiteral("Fortschritt") : QStringLiteral("Progress"));
-    for (const auto &[offset, setCaption] : captions) {
-        const auto text = LanguageText(language, offset);
-        if (!text) {
-            fitCaptions();
-            return MissingStringError(StringNumber(language, offset));
-        }
-        setCaption(*text);
-    }
+    const std::optional<RuntimeError> error = SetCaptions({
+        TitleOf(Text::FileMenu, mnuFile),
+        TextOf(Text::Join, mnuJoin),
+        TextOf(Text::Exit, mnuExit),
+        TextOf(Text::Exit, cmdExit),
+        TextOf(Text::About, mnuAbout),
+        TextOf(Text::Search, mnuSearch),
+        TextOf(Text::Index, mnuIndex),
+        TextOf(Text::Contents, mnuContents),
+        TitleOf(Text::HelpMenu, mnuHelp),
+        AccessibleNameOf(Text::HelpMenu, cmdHelp), // a picture alone tells a screen reader nothing
+        TextOf(Text::Options, mnuOptionen),
+        TitleOf(Text::ToolsMenu, mnuExtras),
+        TextOf(Text::ViewLogfile, mnuLogfile),
+        TextOf(Text::SplitSizeLabel, lblSplitSize),
+        AccessibleNameOf(Text::SplitSizeLabel, cboSize->lineEdit()), // the box's text field
+        TextOf(Text::SaveAsDefault, chkDefault),
+        TextOf(Text::DeletePiecesAfterJoining, Check1),
+        ToolTipOf(Text::DeletePiecesAfterJoining, imgTrash),
+        AccessibleNameOf(Text::DeletePiecesAfterJoining, imgTrash),
+    });
     fitCaptions();
-    return std::nullopt;
+    return error;
 }
 
 void frmMain::fitCaptions()

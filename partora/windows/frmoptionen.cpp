@@ -98,6 +98,7 @@ frmOptionen::frmOptionen(QWidget *owner, const QPoint &ownerCornerTwips)
 
     cmdExit = new HoverButton(this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setButtonType(0);
     cmdExit->setGeometry(twipsToPixels(OkTwips));
     cmdExit->setDefault(true);
 
@@ -205,30 +206,20 @@ void frmOptionen::load()
 void frmOptionen::retranslate()
 {
     setCaptions({
-        {Text::Options, [this](const QString &text) { setWindowTitle(text); }},
-        {Text::LanguageTab, [this](const QString &text) { SSTAB1->setTabText(LanguageTab, text); }},
-        {Text::LogfileTab, [this](const QString &text) { SSTAB1->setTabText(LogfileTab, text); }},
-        {Text::LanguageLabel, [this](const QString &text) { lblLang->setText(text); }},
-        {Text::German,
-         [this](const QString &text) {
-             optGerman->setText(text);
-             imgGerman->setAccessibleName(text); // the flag, for a screen reader
-         }},
-        {Text::English,
-         [this](const QString &text) {
-             optEnglish->setText(text);
-             imgEng->setAccessibleName(text);
-         }},
-        {Text::Ok,
-         [this](const QString &text) {
-             cmdExit->setText(text);
-             cmdExit->setButtonType(0);
-         }},
-        {Text::LogfilePathLabel, [this](const QString &text) { lblLogfilepath->setText(text); }},
-        {Text::LogfileNameLabel, [this](const QString &text) { lblLogfileName->setText(text); }},
-        {Text::SplitFolderLabel, [this](const QString &text) { lblSplitDir->setText(text); }},
-        {Text::SplitFolderTip, [this](const QString &text) { cmdSplitPfad->setToolTip(text); }},
-        {Text::LogFolderTip, [this](const QString &text) { cmdFileSelect->setToolTip(text); }},
+        WindowTitleOf(Text::Options, this),
+        TabTextOf(Text::LanguageTab, SSTAB1, LanguageTab),
+        TabTextOf(Text::LogfileTab, SSTAB1, LogfileTab),
+        TextOf(Text::LanguageLabel, lblLang),
+        TextOf(Text::German, optGerman),
+        AccessibleNameOf(Text::German, imgGerman), // the flags, for a screen reader
+        TextOf(Text::English, optEnglish),
+        AccessibleNameOf(Text::English, imgEng),
+        TextOf(Text::Ok, cmdExit),
+        TextOf(Text::LogfilePathLabel, lblLogfilepath),
+        TextOf(Text::LogfileNameLabel, lblLogfileName),
+        TextOf(Text::SplitFolderLabel, lblSplitDir),
+        ToolTipOf(Text::SplitFolderTip, cmdSplitPfad),
+        ToolTipOf(Text::LogFolderTip, cmdFileSelect),
     });
 }
 

@@ -3,7 +3,9 @@
 
 #include "partora/services/helpfiles.h"
 #include "partora/services/languagetable.h"
+#include "partora/windows/captions.h"
 #include "partora/windows/currentlanguage.h"
+#include "partora/windows/showerror.h"
 
 #include <QDir>
 #include <QEvent>
@@ -158,10 +160,10 @@ void HelpWindow::followLanguage()
 // The window's own captions.
 void HelpWindow::retranslate()
 {
-    const Language language = CurrentLanguage();
-    setWindowTitle(language == Language::German ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
-    m_tabs->setTabText(0, LanguageText(language, Text::Contents).value_or(QString()));
-    m_tabs->setTabText(1, LanguageText(language, Text::Index).value_or(QString()));
+    const bool german = CurrentLanguage() == Language::German;
+    setWindowTitle(german ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
+    if (const auto error = SetCaptions({TabTextOf(Text::Contents, m_tabs, 0), TabTextOf(Text::Index, m_tabs, 1)}))
+        ShowError(this, *error);
 }
 
 void HelpWindow::showContents()
