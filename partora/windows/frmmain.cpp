@@ -22,11 +22,11 @@
 #include "partora/windows/frmoptionen.h"
 #include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
+#include "partora/windows/runningprogram.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
-#include "platform/singleinstance.h"
 #include "platform/tempfolder.h"
 #include "platform/twips.h"
 
@@ -130,9 +130,7 @@ void frmMain::load(Language language)
     labelInfo->clear();
     txtStatus->hide();
 
-    // Held for the life of the program; the lock of a program that died is taken over.
-    static SingleInstanceLock instanceLock(QStringLiteral("Partora"));
-    if (!instanceLock.isFirstInstance()) {
+    if (!RunningProgram::current().isFirstInstance()) {
         Dialogs().showMessage(this, {DialogService::Icon::Information, ProductName(),
                                      QStringLiteral("Es läuft bereits eine Instanz von ") + ProductName()});
         EndProgram();
