@@ -76,47 +76,62 @@ void TestProgramSettings::valuesRoundTrip_data()
     using namespace SettingsKey;
     namespace Value = SettingsValue;
 
-    QTest::newRow("German") << Write([](ProgramSettings &s) { s.setLanguage(Language::German); })
-                            << ReadBack([](const ProgramSettings &s) { return s.language() == Language::German; })
-                            << number(Partora, Value::Language, 1);
-    QTest::newRow("English") << Write([](ProgramSettings &s) { s.setLanguage(Language::English); })
-                             << ReadBack([](const ProgramSettings &s) { return s.language() == Language::English; })
-                             << number(Partora, Value::Language, 2);
+    QTest::newRow("German")
+        << Write([](ProgramSettings &s) { s.setLanguage(Language::German); })
+        << ReadBack([](const ProgramSettings &s) { return s.language() == Language::German; })
+        << number(Partora, Value::Language, 1);
+    QTest::newRow("English")
+        << Write([](ProgramSettings &s) { s.setLanguage(Language::English); })
+        << ReadBack([](const ProgramSettings &s) { return s.language() == Language::English; })
+        << number(Partora, Value::Language, 2);
     QTest::newRow("window corner")
         << Write([](ProgramSettings &s) { s.setWindowCornerTwips({6855, 1620}); })
         << ReadBack([](const ProgramSettings &s) { return s.windowCornerTwips() == QPoint(6855, 1620); })
         << StoreCheck([] {
-               return RegReadNumber(User, Partora, Value::WindowLeft, 0) == 6855 && RegReadNumber(User, Partora, Value::WindowTop, 0) == 1620;
+               return RegReadNumber(User, Partora, Value::WindowLeft, 0) == 6855
+                   && RegReadNumber(User, Partora, Value::WindowTop, 0) == 1620;
            });
-    QTest::newRow("version") << Write([](ProgramSettings &s) { s.setProgramVersion(QStringLiteral("2.1"), QStringLiteral("7")); })
-                             << ReadBack([](const ProgramSettings &) { return true; })
-                             << StoreCheck([] {
-                                    return RegReadText(User, Partora, Value::Version, {}) == QStringLiteral("2.1")
-                                        && RegReadText(User, Partora, Value::Build, {}) == QStringLiteral("7");
-                                });
-    QTest::newRow("piece size") << Write([](ProgramSettings &s) { s.setDefaultPieceSizeKB(1457); })
-                                << ReadBack([](const ProgramSettings &s) { return s.defaultPieceSizeKB() == 1457; })
-                                << number(Optionen, Value::SizeInKB, 1457);
-    QTest::newRow("keep size on") << Write([](ProgramSettings &s) { s.setKeepSizeAsDefault(true); })
-                                  << ReadBack([](const ProgramSettings &s) { return s.keepSizeAsDefault() == true; })
-                                  << number(Optionen, Value::DefaultSizeChecked, 1);
-    QTest::newRow("keep size off") << Write([](ProgramSettings &s) {
-        s.setKeepSizeAsDefault(true);
-        s.setKeepSizeAsDefault(false);
-    }) << ReadBack([](const ProgramSettings &s) { return s.keepSizeAsDefault() == false; })
-                                   << number(Optionen, Value::DefaultSizeChecked, 0);
-    QTest::newRow("delete pieces") << Write([](ProgramSettings &s) { s.setDeletePiecesAfterJoining(true); })
-                                   << ReadBack([](const ProgramSettings &s) { return s.deletePiecesAfterJoining() == true; })
-                                   << number(Optionen, Value::DeletePiecesChecked, 1);
-    QTest::newRow("split folder") << Write([](ProgramSettings &s) { s.setSplitFolder(QStringLiteral("/home/a/Filme")); })
-                                  << ReadBack([](const ProgramSettings &s) { return s.splitFolder() == QStringLiteral("/home/a/Filme"); })
-                                  << text(Optionen, Value::SplitPath, QStringLiteral("/home/a/Filme"));
-    QTest::newRow("last file") << Write([](ProgramSettings &s) { s.setLastFile(QStringLiteral("/home/a/Ä b.avi")); })
-                               << ReadBack([](const ProgramSettings &s) { return s.lastFile() == QStringLiteral("/home/a/Ä b.avi"); })
-                               << text(Optionen, Value::LastFile, QStringLiteral("/home/a/Ä b.avi"));
-    QTest::newRow("log folder") << Write([](ProgramSettings &s) { s.setLogFolder(QStringLiteral("/var/tmp/logs")); })
-                                << ReadBack([](const ProgramSettings &s) { return s.logFolder() == QStringLiteral("/var/tmp/logs"); })
-                                << text(Logfiles, Value::LogfilePath, QStringLiteral("/var/tmp/logs"));
+    QTest::newRow("version")
+        << Write([](ProgramSettings &s) { s.setProgramVersion(QStringLiteral("2.1"), QStringLiteral("7")); })
+        << ReadBack([](const ProgramSettings &) { return true; }) // written for others to read
+        << StoreCheck([] {
+               return RegReadText(User, Partora, Value::Version, {}) == QStringLiteral("2.1")
+                   && RegReadText(User, Partora, Value::Build, {}) == QStringLiteral("7");
+           });
+    QTest::newRow("piece size")
+        << Write([](ProgramSettings &s) { s.setDefaultPieceSizeKB(1457); })
+        << ReadBack([](const ProgramSettings &s) { return s.defaultPieceSizeKB() == 1457; })
+        << number(Optionen, Value::SizeInKB, 1457);
+    QTest::newRow("keep size on")
+        << Write([](ProgramSettings &s) { s.setKeepSizeAsDefault(true); })
+        << ReadBack([](const ProgramSettings &s) { return s.keepSizeAsDefault() == true; })
+        << number(Optionen, Value::DefaultSizeChecked, 1);
+    QTest::newRow("keep size off")
+        << Write([](ProgramSettings &s) {
+               s.setKeepSizeAsDefault(true);
+               s.setKeepSizeAsDefault(false);
+           })
+        << ReadBack([](const ProgramSettings &s) { return s.keepSizeAsDefault() == false; })
+        << number(Optionen, Value::DefaultSizeChecked, 0);
+    QTest::newRow("delete pieces")
+        << Write([](ProgramSettings &s) { s.setDeletePiecesAfterJoining(true); })
+        << ReadBack([](const ProgramSettings &s) { return s.deletePiecesAfterJoining() == true; })
+        << number(Optionen, Value::DeletePiecesChecked, 1);
+    const QString folder = QStringLiteral("/home/a/Filme");
+    const QString file = QStringLiteral("/home/a/Ä b.avi");
+    const QString logs = QStringLiteral("/var/tmp/logs");
+    QTest::newRow("split folder")
+        << Write([=](ProgramSettings &s) { s.setSplitFolder(folder); })
+        << ReadBack([=](const ProgramSettings &s) { return s.splitFolder() == folder; })
+        << text(Optionen, Value::SplitPath, folder);
+    QTest::newRow("last file")
+        << Write([=](ProgramSettings &s) { s.setLastFile(file); })
+        << ReadBack([=](const ProgramSettings &s) { return s.lastFile() == file; })
+        << text(Optionen, Value::LastFile, file);
+    QTest::newRow("log folder")
+        << Write([=](ProgramSettings &s) { s.setLogFolder(logs); })
+        << ReadBack([=](const ProgramSettings &s) { return s.logFolder() == logs; })
+        << text(Logfiles, Value::LogfilePath, logs);
 }
 
 void TestProgramSettings::valuesRoundTrip()
