@@ -49,8 +49,3 @@ RuntimeError MissingStringError(int number)
     return {ResourceNotFound,
             QStringLiteral("Ressource mit dem Bezeichner '%1' nicht gefunden").arg(number)};
 }
-
-Language LanguageFromSetting(qint32 stored)
-{
-    return stored == 1 ? Language::German : DefaultLanguage;
-}

@@ -48,6 +48,3 @@ std::optional<QString> LanguageText(Language language, int offset);
 
 // The error for a number the table does not hold.
 RuntimeError MissingStringError(int number);
-
-// The language a stored "Language" value selects: 1 German, any other value the default.
-Language LanguageFromSetting(qint32 stored);

@@ -2,8 +2,7 @@
 
 #include "partora/services/operatingsystem.h"
 #include "partora/services/productinfo.h"
-#include "partora/services/registry.h"
-#include "partora/services/settingskeys.h"
+#include "partora/services/programsettings.h"
 #include "partora/services/showntext.h"
 #include "platform/rounding.h"
 #include "platform/tempfolder.h"
@@ -23,7 +22,7 @@ QString LogFolderStoringDefault()
     QString folder = StoredLogFolder();
     if (folder.isEmpty()) {
         folder = DefaultLogFolder();
-        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, folder);
+        ProgramSettings().setLogFolder(folder);
     }
     return folder;
 }
@@ -46,7 +45,7 @@ QString WithoutTimeZone(QString format)
 
 QString StoredLogFolder()
 {
-    return RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString());
+    return ProgramSettings().logFolder();
 }
 
 QString DefaultLogFolder()

@@ -1,5 +1,6 @@
 // Where the splitter keeps its settings in the per-user store: the three keys and
-// the names of their values.
+// the names of their values. The program reads and writes them through
+// ProgramSettings only.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@ inline const QString Logfiles = QStringLiteral("Software\\Quorvin\\Partora\\Logf
 
 namespace SettingsValue {
 // under Partora
-inline const QString Language = QStringLiteral("Language"); // number: 1 German, anything else English
+inline const QString Language = QStringLiteral("Language"); // number: see SettingOfLanguage
 inline const QString WindowTop = QStringLiteral("WT");      // number: twips
 inline const QString WindowLeft = QStringLiteral("WL");     // number: twips
 inline const QString Version = QStringLiteral("Version");   // text

@@ -106,6 +106,7 @@ frmAbout::frmAbout(QWidget *owner, const QPoint &ownerCornerTwips)
 
     cmdExit = new HoverButton(fraAbout);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setButtonType(0);
     cmdExit->setGeometry(twipsToPixels(QRect(3900, 2760, 1335, 375)));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -138,14 +139,7 @@ QWidget *frmAbout::createTitleBar()
 
 void frmAbout::retranslate()
 {
-    setCaptions({
-        {Text::About, [this](const QString &text) { setWindowTitle(text); }},
-        {Text::Ok,
-         [this](const QString &text) {
-             cmdExit->setText(text);
-             cmdExit->setButtonType(0);
-         }},
-    });
+    setCaptions({WindowTitleOf(Text::About, this), TextOf(Text::Ok, cmdExit)});
 }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)

@@ -73,10 +73,8 @@ frmFileInfo::frmFileInfo(QWidget *owner, const QPoint &ownerCornerTwips, const Q
 
 void frmFileInfo::retranslate()
 {
-    setCaptions({{Text::TargetDriveInfo, [this](const QString &text) {
-                      setWindowTitle(text);
-                      Image1->setAccessibleName(text); // the drive's picture, for a screen reader
-                  }}});
+    // The drive's picture is named for a screen reader.
+    setCaptions({WindowTitleOf(Text::TargetDriveInfo, this), AccessibleNameOf(Text::TargetDriveInfo, Image1)});
 }
 
 void frmFileInfo::layOutLines()

@@ -6,8 +6,6 @@
 #include "partora/services/languagetable.h"
 #include "partora/services/logfile.h"
 #include "partora/services/productinfo.h"
-#include "partora/services/registry.h"
-#include "partora/services/settingskeys.h"
 #include "partora/split/joinjob.h"
 #include "partora/split/splitjob.h"
 #include "partora/split/jointexts.h"
@@ -16,6 +14,7 @@
 #include "partora/widgets/elidedlabel.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/widgets/longprogressbar.h"
+#include "partora/windows/captions.h"
 #include "partora/windows/currentlanguage.h"
 #include "partora/windows/frmabout.h"
 #include "partora/windows/frmfileinfo.h"
@@ -23,11 +22,11 @@
 #include "partora/windows/frmoptionen.h"
 #include "partora/windows/frmprint.h"
 #include "partora/windows/helpwindow.h"
+#include "partora/windows/runningprogram.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/webandmail.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/dialogservice.h"
-#include "platform/singleinstance.h"
 #include "platform/tempfolder.h"
 #include "platform/twips.h"
 
@@ -68,16 +67,6 @@ void widenToFit(QWidget *widget)
         widget->resize(needed, widget->height());
 }
 
-qint32 readOptionNumber(const QString &name)
-{
-    return RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, 0);
-}
-
-void writeOptionNumber(const QString &name, qint32 number)
-{
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Optionen, name, number);
-}
-
 QPixmap trashPicture()
 {
     return QPixmap(QStringLiteral(":/partora/icons/trash.png"));
@@ -98,16 +87,13 @@ frmMain::frmMain(QWidget *parent)
 void frmMain::readSettings()
 {
     const QString temp = TempFolder();
-    const Language language = LanguageFromSetting(
-        RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0));
-    const qint32 defaultChecked = readOptionNumber(SettingsValue::DefaultSizeChecked);
-    const qint32 deleteChecked = readOptionNumber(SettingsValue::DeletePiecesChecked);
-    const QString splitPath =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Version, VersionText());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Build, BuildText());
+    const Language language = m_settings.language();
+    const std::optional<bool> defaultChecked = m_settings.keepSizeAsDefault();
+    const std::optional<bool> deleteChecked = m_settings.deletePiecesAfterJoining();
+    const QString splitPath = m_settings.splitFolder();
+    m_settings.setProgramVersion(VersionText(), BuildText());
     if (splitPath.isEmpty())
-        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, temp);
+        m_settings.setSplitFolder(temp);
 
     load(language);
 
@@ -126,9 +112,10 @@ void frmMain::load(Language language)
     createControls();
     createMenus();
 
-    const qint32 top = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, 0);
-    const qint32 left = RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, 0);
-    cboSize->setEditText(QString::number(readOptionNumber(SettingsValue::SizeInKB)));
+    const QPoint corner = m_settings.windowCornerTwips();
+    const int top = corner.y();
+    const int left = corner.x();
+    cboSize->setEditText(QString::number(m_settings.defaultPieceSizeKB()));
     SwitchLanguage(language);
     setWindowIcon(QIcon(QStringLiteral(":/partora/icons/partora.png")));
     setWindowTitle(ProductName() + QStringLiteral(" Vers.: ") + VersionText());
@@ -143,9 +130,7 @@ void frmMain::load(Language language)
     labelInfo->clear();
     txtStatus->hide();
 
-    // Held for the life of the program; the lock of a program that died is taken over.
-    static SingleInstanceLock instanceLock(QStringLiteral("Partora"));
-    if (!instanceLock.isFirstInstance()) {
+    if (!RunningProgram::current().isFirstInstance()) {
         Dialogs().showMessage(this, {DialogService::Icon::Information, ProductName(),
                                      QStringLiteral("Es läuft bereits eine Instanz von ") + ProductName()});
         EndProgram();
@@ -237,6 +222,7 @@ void frmMain::createControls()
 
     cmdExit = new HoverButton(fraMain);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setButtonType(2);
     place(cmdExit, 6780, 4230, 1335, 375);
 
     txtTime = new QLineEdit(client);
@@ -342,56 +328,34 @@ void frmMain::changeEvent(QEvent *event)
 
 std::optional<RuntimeError> frmMain::retranslate()
 {
-    const std::pair<int, std::function<void(const QString &)>> captions[] = {
-        {Text::FileMenu, [this](const QString &text) { mnuFile->setTitle(text); }},
-        {Text::Join, [this](const QString &text) { mnuJoin->setText(text); }},
-        {Text::Exit, [this](const QString &text) { mnuExit->setText(text); }},
-        {Text::Exit,
-         [this](const QString &text) {
-             cmdExit->setButtonType(2);
-             cmdExit->setText(text);
-         }},
-        {Text::About, [this](const QString &text) { mnuAbout->setText(text); }},
-        {Text::Search, [this](const QString &text) { mnuSearch->setText(text); }},
-        {Text::Index, [this](const QString &text) { mnuIndex->setText(text); }},
-        {Text::Contents, [this](const QString &text) { mnuContents->setText(text); }},
-        {Text::HelpMenu,
-         [this](const QString &text) {
-             mnuHelp->setTitle(text);
-             cmdHelp->setAccessibleName(text); // a picture alone tells a screen reader nothing
-         }},
-        {Text::Options, [this](const QString &text) { mnuOptionen->setText(text); }},
-        {Text::ToolsMenu, [this](const QString &text) { mnuExtras->setTitle(text); }},
-        {Text::ViewLogfile, [this](const QString &text) { mnuLogfile->setText(text); }},
-        {Text::SplitSizeLabel,
-         [this](const QString &text) {
-             lblSplitSize->setText(text);
-             cboSize->lineEdit()->setAccessibleName(text); // the box's text field, for a screen reader
-         }},
-        {Text::SaveAsDefault, [this](const QString &text) { chkDefault->setText(text); }},
-        {Text::DeletePiecesAfterJoining, [this](const QString &text) { Check1->setText(text); }},
-        {Text::DeletePiecesAfterJoining,
-         [this](const QString &text) {
-             imgTrash->setToolTip(text);
-             imgTrash->setAccessibleName(text);
-         }},
-    };
-    const Language language = CurrentLanguage();
     // The boxes without a caption of their own, named for a screen reader.
-    const bool german = language == Language::German;
+    const bool german = CurrentLanguage() == Language::German;
     txtStatus->setAccessibleName(QStringLiteral("Status"));
     txtTime->setAccessibleName(german ? QStringLiteral("Datum und Uhrzeit") : QStringLiteral("Date and time"));
     pgb1->setAccessibleName(german ? QStringLiteral("Fortschritt") : QStringLiteral("Progress"));
-    for (const auto &[offset, setCaption] : captions) {
-        const auto text = LanguageText(language, offset);
-        if (!text) {
-            fitCaptions();
-            return MissingStringError(StringNumber(language, offset));
-        }
-        setCaption(*text);
-    }
+    const std::optional<RuntimeError> error = SetCaptions({
+        TitleOf(Text::FileMenu, mnuFile),
+        TextOf(Text::Join, mnuJoin),
+        TextOf(Text::Exit, mnuExit),
+        TextOf(Text::Exit, cmdExit),
+        TextOf(Text::About, mnuAbout),
+        TextOf(Text::Search, mnuSearch),
+        TextOf(Text::Index, mnuIndex),
+        TextOf(Text::Contents, mnuContents),
+        TitleOf(Text::HelpMenu, mnuHelp),
+        AccessibleNameOf(Text::HelpMenu, cmdHelp), // a picture alone tells a screen reader nothing
+        TextOf(Text::Options, mnuOptionen),
+        TitleOf(Text::ToolsMenu, mnuExtras),
+        TextOf(Text::ViewLogfile, mnuLogfile),
+        TextOf(Text::SplitSizeLabel, lblSplitSize),
+        AccessibleNameOf(Text::SplitSizeLabel, cboSize->lineEdit()), // the box's text field
+        TextOf(Text::SaveAsDefault, chkDefault),
+        TextOf(Text::DeletePiecesAfterJoining, Check1),
+        ToolTipOf(Text::DeletePiecesAfterJoining, imgTrash),
+        AccessibleNameOf(Text::DeletePiecesAfterJoining, imgTrash),
+    });
     fitCaptions();
-    return std::nullopt;
+    return error;
 }
 
 void frmMain::fitCaptions()
@@ -404,12 +368,10 @@ void frmMain::fitCaptions()
     imgTrash->move(trashLeft, imgTrash->y());
 }
 
-void frmMain::setCheckBoxFromSetting(QCheckBox *box, qint32 stored)
+void frmMain::setCheckBoxFromSetting(QCheckBox *box, std::optional<bool> stored)
 {
-    if (stored == 0)
-        box->setChecked(false);
-    else if (stored == 1)
-        box->setChecked(true);
+    if (stored)
+        box->setChecked(*stored);
 }
 
 void frmMain::fillSizePresets()
@@ -526,7 +488,7 @@ void frmMain::sizeBoxFocusLost()
             ShowError(this, *size.error);
             return;
         }
-        writeOptionNumber(SettingsValue::SizeInKB, size.number);
+        m_settings.setDefaultPieceSizeKB(size.number);
     }
     const ClampedSize clamped = ClampedSizeText(cboSize->currentText());
     if (clamped.error) {
@@ -560,8 +522,8 @@ void frmMain::defaultSizeClicked()
     if (size.error)
         ShowError(this, *size.error); // the size is not stored, the check box state still is
     else
-        writeOptionNumber(SettingsValue::SizeInKB, size.number);
-    writeOptionNumber(SettingsValue::DefaultSizeChecked, chkDefault->isChecked() ? 1 : 0);
+        m_settings.setDefaultPieceSizeKB(size.number);
+    m_settings.setKeepSizeAsDefault(chkDefault->isChecked());
 }
 
 void frmMain::deletePiecesClicked()
@@ -572,7 +534,7 @@ void frmMain::deletePiecesClicked()
     } else {
         imgTrash->clear();
     }
-    writeOptionNumber(SettingsValue::DeletePiecesChecked, Check1->isChecked() ? 1 : 0);
+    m_settings.setDeletePiecesAfterJoining(Check1->isChecked());
 }
 
 void frmMain::showClock()
@@ -595,9 +557,7 @@ void frmMain::showCompletionMessage()
 
 void frmMain::exitStoringPosition()
 {
-    const QPoint position = WindowPositionTwips(*this);
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowTop, position.y());
-    RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::WindowLeft, position.x());
+    m_settings.setWindowCornerTwips(WindowPositionTwips(*this));
     EndProgram();
 }
 
@@ -605,8 +565,7 @@ void frmMain::runSplitJob()
 {
     const SplitJob::Settings settings{
         CurrentLanguage(), cboSize->currentText(), Check1->isChecked(),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString()),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, QString())};
+        m_settings.splitFolder(), m_settings.lastFile()};
     SplitJob(*this, settings).run();
 }
 
@@ -703,9 +662,7 @@ void frmMain::showIdleLook()
 
 void frmMain::joinScript(const QString &scriptPath)
 {
-    const JoinJob::Settings settings{
-        CurrentLanguage(),
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString())};
+    const JoinJob::Settings settings{CurrentLanguage(), m_settings.splitFolder()};
     JoinJob(*this, settings).run(scriptPath.isEmpty() ? std::nullopt : std::optional(scriptPath));
 }
 
@@ -749,7 +706,7 @@ bool frmMain::askYesNo(const Message &question)
 
 void frmMain::rememberLastFile(const QString &sourcePath)
 {
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::LastFile, sourcePath);
+    m_settings.setLastFile(sourcePath);
 }
 
 void frmMain::writeLogLine(const QString &text)
@@ -766,9 +723,7 @@ void frmMain::scheduleCompletionMessage(JobKind kind)
 void frmMain::openTargetDriveInfo()
 {
     StoreMainWindowPosition();
-    const QString splitFolder =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
-    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), splitFolder));
+    showSecondaryWindow(new frmFileInfo(this, publishedPositionTwips(), m_settings.splitFolder()));
 }
 
 void frmMain::openOptions()

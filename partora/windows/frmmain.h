@@ -6,6 +6,7 @@
 #pragma once
 
 #include "partora/services/language.h"
+#include "partora/services/programsettings.h"
 #include "partora/split/splitjob.h"
 #include "platform/runtimeerror.h"
 
@@ -68,7 +69,7 @@ private:
     // first text the string table lacks.
     [[nodiscard]] std::optional<RuntimeError> retranslate();
     void fitCaptions();
-    void setCheckBoxFromSetting(QCheckBox *box, qint32 stored);
+    static void setCheckBoxFromSetting(QCheckBox *box, std::optional<bool> stored);
     void fillSizePresets();
 
     void sizeBoxFocusReceived(Qt::FocusReason reason);
@@ -141,6 +142,7 @@ private:
     QAction *mnuAbout = nullptr;
     QAction *mnuWebsite = nullptr;
 
+    ProgramSettings m_settings;
     QPoint m_publishedPosition;    // in twips
     JobKind m_finishedJob = JobKind::Split; // what the completion message tells of
     QString m_lastCompletion;      // the size box's text before its last completion

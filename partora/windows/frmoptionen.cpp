@@ -5,8 +5,6 @@
 #include "partora/services/languagetable.h"
 #include "partora/services/logdrive.h"
 #include "partora/services/logfile.h"
-#include "partora/services/registry.h"
-#include "partora/services/settingskeys.h"
 #include "partora/widgets/hoverbutton.h"
 #include "partora/windows/currentlanguage.h"
 #include "partora/windows/helpwindow.h"
@@ -100,6 +98,7 @@ frmOptionen::frmOptionen(QWidget *owner, const QPoint &ownerCornerTwips)
 
     cmdExit = new HoverButton(this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setButtonType(0);
     cmdExit->setGeometry(twipsToPixels(OkTwips));
     cmdExit->setDefault(true);
 
@@ -189,19 +188,15 @@ void frmOptionen::load()
     txtLogName->setText(QFileInfo(LogFilePathIn(QString())).fileName());
     SSTAB1->setTabEnabled(BrowserTab, false);
     SSTAB1->setTabEnabled(SystemTab, false);
-    const qint32 language =
-        RegReadNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 0);
-    txtLogfilePath->setText(
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, QString()));
-    QString splitFolder =
-        RegReadText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, QString());
+    const Language stored = m_settings.language();
+    txtLogfilePath->setText(m_settings.logFolder());
+    QString splitFolder = m_settings.splitFolder();
     if (splitFolder.isEmpty()) {
         splitFolder = TempFolder();
-        RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, splitFolder);
+        m_settings.setSplitFolder(splitFolder);
     }
     txtSplitPfad->setText(splitFolder);
     // The stored language is selected as if clicked: every window shows it from now on.
-    const Language stored = LanguageFromSetting(language);
     (stored == Language::German ? optGerman : optEnglish)->setChecked(true);
     SwitchLanguage(stored);
     retranslate();
@@ -211,30 +206,20 @@ void frmOptionen::load()
 void frmOptionen::retranslate()
 {
     setCaptions({
-        {Text::Options, [this](const QString &text) { setWindowTitle(text); }},
-        {Text::LanguageTab, [this](const QString &text) { SSTAB1->setTabText(LanguageTab, text); }},
-        {Text::LogfileTab, [this](const QString &text) { SSTAB1->setTabText(LogfileTab, text); }},
-        {Text::LanguageLabel, [this](const QString &text) { lblLang->setText(text); }},
-        {Text::German,
-         [this](const QString &text) {
-             optGerman->setText(text);
-             imgGerman->setAccessibleName(text); // the flag, for a screen reader
-         }},
-        {Text::English,
-         [this](const QString &text) {
-             optEnglish->setText(text);
-             imgEng->setAccessibleName(text);
-         }},
-        {Text::Ok,
-         [this](const QString &text) {
-             cmdExit->setText(text);
-             cmdExit->setButtonType(0);
-         }},
-        {Text::LogfilePathLabel, [this](const QString &text) { lblLogfilepath->setText(text); }},
-        {Text::LogfileNameLabel, [this](const QString &text) { lblLogfileName->setText(text); }},
-        {Text::SplitFolderLabel, [this](const QString &text) { lblSplitDir->setText(text); }},
-        {Text::SplitFolderTip, [this](const QString &text) { cmdSplitPfad->setToolTip(text); }},
-        {Text::LogFolderTip, [this](const QString &text) { cmdFileSelect->setToolTip(text); }},
+        WindowTitleOf(Text::Options, this),
+        TabTextOf(Text::LanguageTab, SSTAB1, LanguageTab),
+        TabTextOf(Text::LogfileTab, SSTAB1, LogfileTab),
+        TextOf(Text::LanguageLabel, lblLang),
+        TextOf(Text::German, optGerman),
+        AccessibleNameOf(Text::German, imgGerman), // the flags, for a screen reader
+        TextOf(Text::English, optEnglish),
+        AccessibleNameOf(Text::English, imgEng),
+        TextOf(Text::Ok, cmdExit),
+        TextOf(Text::LogfilePathLabel, lblLogfilepath),
+        TextOf(Text::LogfileNameLabel, lblLogfileName),
+        TextOf(Text::SplitFolderLabel, lblSplitDir),
+        ToolTipOf(Text::SplitFolderTip, cmdSplitPfad),
+        ToolTipOf(Text::LogFolderTip, cmdFileSelect),
     });
 }
 
@@ -279,11 +264,11 @@ void frmOptionen::chooseLogFolder()
 
 void frmOptionen::storeAndClose()
 {
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Logfiles, SettingsValue::LogfilePath, txtLogfilePath->text());
-    RegWriteText(RegistryRoot::CurrentUser, SettingsKey::Optionen, SettingsValue::SplitPath, txtSplitPfad->text());
+    m_settings.setLogFolder(txtLogfilePath->text());
+    m_settings.setSplitFolder(txtSplitPfad->text());
     if (optGerman->isChecked())
-        RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 1);
+        m_settings.setLanguage(Language::German);
     else if (optEnglish->isChecked())
-        RegWriteNumber(RegistryRoot::CurrentUser, SettingsKey::Partora, SettingsValue::Language, 2);
+        m_settings.setLanguage(Language::English);
     close();
 }

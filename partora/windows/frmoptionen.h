@@ -5,6 +5,7 @@
 // stores all three.
 #pragma once
 
+#include "partora/services/programsettings.h"
 #include "partora/windows/secondarywindow.h"
 
 class HoverButton;
@@ -37,6 +38,7 @@ private:
     // shown now; "" when the user cancelled.
     QString browseForFolder(const QString &title, const QString &shownFolder);
 
+    ProgramSettings m_settings;
     QTabWidget *SSTAB1 = nullptr;
     QGroupBox *fraLanguage = nullptr;
     QLabel *lblLang = nullptr;

@@ -3,7 +3,10 @@
 
 #include "partora/services/helpfiles.h"
 #include "partora/services/languagetable.h"
+#include "partora/windows/captions.h"
 #include "partora/windows/currentlanguage.h"
+#include "partora/windows/runningprogram.h"
+#include "partora/windows/showerror.h"
 
 #include <QDir>
 #include <QEvent>
@@ -15,7 +18,6 @@
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -54,18 +56,13 @@ QString collectionFileFor(const QString &helpFile)
     return folder + u'/' + QFileInfo(helpFile).completeBaseName() + QStringLiteral(".qhc");
 }
 
-QPointer<HelpWindow> theHelpWindow;
+// The program's help window, on the help file of the current language.
+HelpWindow *helpWindowOfCurrentLanguage()
+{
+    return RunningProgram::current().helpWindow(HelpFilePath(CurrentLanguage()));
+}
 
 } // namespace
-
-HelpWindow *HelpWindow::forHelpFile(const QString &helpFile)
-{
-    if (theHelpWindow && theHelpWindow->helpFile() != helpFile)
-        delete theHelpWindow;
-    if (!theHelpWindow)
-        theHelpWindow = new HelpWindow(helpFile);
-    return theHelpWindow;
-}
 
 HelpWindow::HelpWindow(const QString &helpFile)
     : m_helpFile(helpFile)
@@ -144,7 +141,7 @@ void HelpWindow::followLanguage()
     const QRect frame = geometry();
     const int tab = m_tabs->currentIndex();
     QTimer::singleShot(0, qApp, [helpFile, pageName, frame, tab] {
-        HelpWindow *window = forHelpFile(helpFile);
+        HelpWindow *window = RunningProgram::current().helpWindow(helpFile);
         window->setGeometry(frame);
         window->m_tabs->setCurrentIndex(tab);
         const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
@@ -158,10 +155,10 @@ void HelpWindow::followLanguage()
 // The window's own captions.
 void HelpWindow::retranslate()
 {
-    const Language language = CurrentLanguage();
-    setWindowTitle(language == Language::German ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
-    m_tabs->setTabText(0, LanguageText(language, Text::Contents).value_or(QString()));
-    m_tabs->setTabText(1, LanguageText(language, Text::Index).value_or(QString()));
+    const bool german = CurrentLanguage() == Language::German;
+    setWindowTitle(german ? QStringLiteral("PARTORA Hilfe") : QStringLiteral("PARTORA Help"));
+    if (const auto error = SetCaptions({TabTextOf(Text::Contents, m_tabs, 0), TabTextOf(Text::Index, m_tabs, 1)}))
+        ShowError(this, *error);
 }
 
 void HelpWindow::showContents()
@@ -207,15 +204,15 @@ void HelpWindow::present()
 
 void ShowHelpTopics()
 {
-    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showContents();
+    helpWindowOfCurrentLanguage()->showContents();
 }
 
 void ShowHelpIndex()
 {
-    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showIndex();
+    helpWindowOfCurrentLanguage()->showIndex();
 }
 
 void ShowHelpContext(int contextNumber)
 {
-    HelpWindow::forHelpFile(HelpFilePath(CurrentLanguage()))->showTopic(contextNumber);
+    helpWindowOfCurrentLanguage()->showTopic(contextNumber);
 }

@@ -1,6 +1,6 @@
 // The help window: the help file of the current language with its contents and index
-// beside the page shown. One window serves the program; an open one follows a change of
-// language at once, captions, contents and page alike.
+// beside the page shown. One window serves the program (the RunningProgram keeps it);
+// an open one follows a change of language at once, captions, contents and page alike.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,7 @@ class HelpWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The window for the help file helpFile, created when needed.
-    static HelpWindow *forHelpFile(const QString &helpFile);
+    explicit HelpWindow(const QString &helpFile);
 
     void showContents();
     void showIndex();
@@ -31,7 +30,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    explicit HelpWindow(const QString &helpFile);
     void retranslate();
     void followLanguage();
     void showPage(const QUrl &page);

@@ -1,8 +1,6 @@
 // The shape and the language handling the secondary windows share.
 #include "partora/windows/secondarywindow.h"
 
-#include "partora/services/languagetable.h"
-#include "partora/windows/currentlanguage.h"
 #include "partora/windows/showerror.h"
 #include "partora/windows/windowhelpers.h"
 #include "platform/twips.h"
@@ -27,14 +25,8 @@ SecondaryWindow::SecondaryWindow(QWidget *owner, const QPoint &ownerCornerTwips,
 
 void SecondaryWindow::setCaptions(std::initializer_list<Caption> captions)
 {
-    for (const Caption &caption : captions) {
-        const auto text = LanguageText(CurrentLanguage(), caption.offset);
-        if (!text) {
-            ShowError(this, MissingStringError(StringNumber(CurrentLanguage(), caption.offset)));
-            return;
-        }
-        caption.set(*text);
-    }
+    if (const auto error = SetCaptions(captions))
+        ShowError(this, *error);
 }
 
 void SecondaryWindow::changeEvent(QEvent *event)

@@ -5,11 +5,10 @@
 // table again whenever the language changes.
 #pragma once
 
+#include "partora/windows/captions.h"
+
 #include <QPoint>
 #include <QWidget>
-
-#include <functional>
-#include <initializer_list>
 
 class SecondaryWindow : public QWidget
 {
@@ -19,14 +18,6 @@ public:
     enum class Frame {
         Tool,   // small caption, not in the task bar
         Dialog, // ordinary caption with the program's icon
-    };
-
-    // A caption of the current language: the text at offset in the string table, and
-    // what to do with it.
-    struct Caption
-    {
-        int offset;
-        std::function<void(const QString &)> set;
     };
 
 protected:
