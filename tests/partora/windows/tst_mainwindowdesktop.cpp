@@ -76,12 +76,8 @@ void TestMainWindowDesktop::initTestCase()
 
 void TestMainWindowDesktop::init()
 {
-    m_user = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_user->isValid());
-    for (const char *folder : {"config", "tmp", "runtime", "cache", "state"})
-        QVERIFY(QDir().mkpath(m_user->filePath(QLatin1String(folder))));
-    QFile::setPermissions(m_user->filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_user = makeUserFolders();
+    QVERIFY(m_user);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_user->filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_user->filePath(QStringLiteral("cache"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_user->filePath(QStringLiteral("state"))));

@@ -34,12 +34,8 @@ private:
 
 void TestProgramEnd::init()
 {
-    m_user = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_user->isValid());
-    for (const char *folder : {"config", "tmp", "runtime", "cache", "state"})
-        QVERIFY(QDir().mkpath(m_user->filePath(QLatin1String(folder))));
-    QFile::setPermissions(m_user->filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_user = makeUserFolders();
+    QVERIFY(m_user);
     // The test reads the same store as the host.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_user->filePath(QStringLiteral("config"))));
 }

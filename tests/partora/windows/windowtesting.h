@@ -5,9 +5,12 @@
 #include "partora/windows/frmmain.h"
 #include "tests/support/files.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace WindowTesting {
 
@@ -29,6 +32,23 @@ T *child(QWidget &window, const char *name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// A new temporary folder with the folders a user's program keeps its files in: config,
+// tmp, runtime (for the user only, as the system makes it), cache and state. Empty when
+// they could not be made.
+inline std::unique_ptr<QTemporaryDir> makeUserFolders()
+{
+    auto user = std::make_unique<QTemporaryDir>();
+    if (!user->isValid())
+        return {};
+    for (const char *folder : {"config", "tmp", "runtime", "cache", "state"}) {
+        if (!QDir().mkpath(user->filePath(QLatin1String(folder))))
+            return {};
+    }
+    QFile::setPermissions(user->filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return user;
 }
 
 } // namespace WindowTesting
