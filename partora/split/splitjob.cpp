@@ -72,7 +72,9 @@ void SplitJob::run()
         if (error->number == RuntimeError::DiskFull) {
             m_view.showMessage({JobView::Message::Icon::Critical, ProgramTitle, DiskFullMessage(m_language)});
         } else if (error->number == SplitDeclined) {
-            // The user kept another file's pieces; nothing was written, nothing more to say.
+            // The user kept another file's pieces; nothing was written, and the status box
+            // and the log say so under the source's line.
+            logBoth(SplitDeclinedLine(m_language));
         } else if (IsSplitRefusal(*error)) {
             // Nothing was written; the writer's text already says why, in the current
             // language, and the status box says it under the source's line.

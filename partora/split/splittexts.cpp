@@ -158,6 +158,12 @@ QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameP
     return notSplit(sourcePath, language) + reason;
 }
 
+QString SplitDeclinedLine(Language language)
+{
+    return german(language) ? QStringLiteral("Nicht zerlegt: Die vorhandenen Teilstücke und das Skript bleiben, wie sie sind.")
+                            : QStringLiteral("Not split: the pieces and the script already there stay as they are.");
+}
+
 QString LongNameForWindowsNote(const QString &name, Language language)
 {
     return german(language)

@@ -44,6 +44,9 @@ QString WindowsNameRefusal(const QString &sourcePath, const QString &name, NameP
 // when there is no script to tell.
 QString ReplaceEarlierSplitQuestion(const QString &sourcePath, const QStringList &names, const QString &otherTarget,
                                     Language language);
+// The status and log line of a split that the user called off to keep another file's
+// pieces.
+QString SplitDeclinedLine(Language language);
 // Added to the completion status when a name is so long that, with a folder before it,
 // the join on Windows would pass the length that paths may have there.
 QString LongNameForWindowsNote(const QString &name, Language language);

@@ -185,8 +185,10 @@ void TestSplitJob::anotherFilesPiecesNeedAYes()
         QCOMPARE(view.events.last(), QStringLiteral("completion of a split"));
         QCOMPARE(readFile(path(QStringLiteral("film.001"))), QByteArray(512 * 1024, 'x'));
     } else {
-        // Declined: the window looks idle again, nothing more is said, nothing changed.
-        QCOMPARE(view.events.mid(asked + 1), QStringList({"caption: ", "idle"}));
+        // Declined: the window looks idle again and says so, nothing changed.
+        const QString declined = QStringLiteral("Not split: the pieces and the script already there stay as they are.");
+        QCOMPARE(view.events.mid(asked + 1),
+                 QStringList({"caption: ", "idle", "log file: " + declined, "status: " + declined}));
         QCOMPARE(FolderSnapshot(m_dir->path()), before);
     }
 }

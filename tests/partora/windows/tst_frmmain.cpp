@@ -933,6 +933,10 @@ void TestMainWindow::anotherFilesPiecesAreKeptUnlessTheUserAgrees()
     QVERIFY(child<LongProgressBar>(window, "pgb1")->isHidden());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(optionText(SettingsValue::LastFile), answer ? source : QStringLiteral("<none>"));
+    if (!answer)
+        QVERIFY(child<QPlainTextEdit>(window, "txtStatus")
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Not split: the pieces and the script already there stay as they are.\n\n")));
 }
 
 void TestMainWindow::longNameIsNotedForWindows()
